@@ -1,22 +1,34 @@
 // The container: where the body starts, how it is spliced, and how damaged
-// or foreign files are refused with a message.
+// or foreign files are refused with a message that tells what is wrong.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <random>
 
 #include "SaveWriter.h"
+#include "save/FileWrite.h"
+#include "save/Platform.h"
 #include "save/SaveError.h"
 #include "save/SaveFile.h"
+#include "save/Utf8Path.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>  // mkfifo
+#endif
 
 namespace tolvane {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Compress;
 using testing::PackSave;
+
+constexpr const char* kNotASave = "This file is not a saved game: it holds no compressed save body.";
 
 std::vector<uint8_t> PrefixOf(size_t n, uint8_t fill = 0x11) { return std::vector<uint8_t>(n, fill); }
 std::vector<uint8_t> BodyOf(size_t n) {
@@ -31,13 +43,33 @@ int32_t Int32At(std::span<const uint8_t> b, size_t off) {
   return v;
 }
 
-std::string MessageOf(const std::vector<uint8_t>& file) {
+void PutInt32(std::vector<uint8_t>& b, size_t off, int32_t v) { std::memcpy(b.data() + off, &v, 4); }
+
+std::string MessageOf(std::span<const uint8_t> file) {
   try {
     SpliceSave(file);
   } catch (const SaveError& e) {
     return e.what();
   }
   return "";
+}
+
+template <typename Call>
+std::string MessageOfCall(Call call) {
+  try {
+    call();
+  } catch (const SaveError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A file with the body at `bodyOffset`: its image holds the body there.
+void ExpectBodyAt(std::span<const uint8_t> file, int32_t bodyOffset, std::span<const uint8_t> body) {
+  const SaveImage image = SpliceSave(file);
+  EXPECT_EQ(image.bodyOffset, bodyOffset);
+  ASSERT_EQ(image.bodyLength, int32_t(body.size()));
+  EXPECT_TRUE(std::equal(body.begin(), body.end(), image.Body().begin()));
 }
 
 TEST(SaveFile, SplicesPrefixSeamBodyAndTail) {
@@ -56,26 +88,50 @@ TEST(SaveFile, SplicesPrefixSeamBodyAndTail) {
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), image.bytes.end() - 3));
 }
 
-TEST(SaveFile, FirstPairInTheFileWins) {
-  // A 78 9C inside the prefix cuts the file there, not at the real stream.
-  auto prefix = PrefixOf(40);
-  prefix[20] = 0x78;
-  prefix[21] = 0x9C;
-  const auto file = PackSave(prefix, BodyOf(100));
-  EXPECT_EQ(FindZlibHeader(file), 20);
-  EXPECT_NE(MessageOf(file), "");
-  // One in the first eight bytes means no body at all.
-  auto early = PrefixOf(40);
-  early[3] = 0x78;
-  early[4] = 0x9C;
-  EXPECT_EQ(MessageOf(PackSave(early, BodyOf(100))),
-            "This file holds no compressed save body: it is not a saved game.");
-  // A pair in the last three bytes is not found.
-  std::vector<uint8_t> end = {1, 2, 3, 4, 5, 0x78, 0x9C, 0};
-  EXPECT_EQ(FindZlibHeader(end), std::nullopt);
+TEST(SaveFile, FindZlibHeaderFindsTheFirstPairFromAnOffset) {
+  const std::vector<uint8_t> bytes = {0x78, 0x9C, 0, 0, 0x78, 0x78, 0x9C, 0, 0, 0, 0x78, 0x9C, 0};
+  EXPECT_EQ(FindZlibHeader(bytes), 0);
+  EXPECT_EQ(FindZlibHeader(bytes, 1), 5);
+  EXPECT_EQ(FindZlibHeader(bytes, 6), std::nullopt);  // the pair in the last three bytes is not looked at
+  EXPECT_EQ(FindZlibHeader(bytes, 100), std::nullopt);
   EXPECT_EQ(FindZlibHeader(std::vector<uint8_t>{0x78, 0x9C, 0}), std::nullopt);
-  // A pair at the very start is found.
-  EXPECT_EQ(FindZlibHeader(std::vector<uint8_t>{0x78, 0x9C, 0, 0}), 0);
+}
+
+// The body's pair is the first at offset 8 or more whose two lengths are
+// plausible and whose stream inflates; chance pairs before it (in the
+// header, in the lengths themselves, in the first eight bytes) are passed.
+TEST(SaveFile, ChancePairsBeforeTheBodyArePassed) {
+  const auto body = BodyOf(100);
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> placePair;
+  };
+  const std::vector<Case> cases = {
+      {"in the first eight bytes", [](auto& p) { p[3] = 0x78, p[4] = 0x9C; }},
+      {"after implausible lengths", [](auto& p) { p[20] = 0x78, p[21] = 0x9C; }},
+      {"after plausible lengths, not inflating",
+       [](auto& p) {
+         PutInt32(p, 10, 100);  // a body of 100 bytes
+         PutInt32(p, 14, 4);    // a stream of four bytes
+         p[18] = 0x78, p[19] = 0x9C;
+       }},
+      {"after lengths of nothing",
+       [](auto& p) {
+         std::fill(p.begin() + 20, p.begin() + 28, 0);
+         p[28] = 0x78, p[29] = 0x9C;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto prefix = PrefixOf(40);
+    c.placePair(prefix);
+    ExpectBodyAt(PackSave(prefix, body), 48, body);
+  }
+  // The body's own lengths holding the pair: a body of 0x9C78 bytes.
+  const auto pairInLength = BodyOf(0x9C78);
+  const auto file = PackSave(PrefixOf(16), pairInLength);
+  ASSERT_EQ(FindZlibHeader(file, 8), 16);
+  ExpectBodyAt(file, 24, pairInLength);
 }
 
 TEST(SaveFile, LongerStreamIsCutToBodyLength) {
@@ -89,89 +145,171 @@ TEST(SaveFile, LongerStreamIsCutToBodyLength) {
   EXPECT_TRUE(std::equal(body.begin(), body.begin() + 1000, image.bytes.begin() + 24));
 }
 
-TEST(SaveFile, RefusesDamagedFilesWithAMessage) {
+// The messages tell a file that is no save, a save cut short and a damaged
+// one apart.
+TEST(SaveFile, RefusesDamagedAndForeignFilesWithAMessage) {
   const auto good = PackSave(PrefixOf(16), BodyOf(20000));
   const size_t lengths = 16;
+  const size_t stream = lengths + 8;
+  // A picture whose pixels are a zlib stream, after its chunk's length and type.
+  std::vector<uint8_t> picture = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  picture.resize(picture.size() + 17, 1);
+  const auto pixels = Compress(BodyOf(3000));
+  picture.insert(picture.end(), {0, 0, uint8_t(pixels.size() >> 8), uint8_t(pixels.size()), 'I', 'D', 'A', 'T'});
+  picture.insert(picture.end(), pixels.begin(), pixels.end());
+  picture.resize(picture.size() + 16, 0);
+
   struct Case {
     const char* what;
-    std::function<void(std::vector<uint8_t>&)> damage;
+    std::vector<uint8_t> file;
     std::string message;
   };
+  auto bytesOf = [](std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+  auto damaged = [&](std::function<void(std::vector<uint8_t>&)> damage) {
+    auto file = good;
+    damage(file);
+    return file;
+  };
   const std::vector<Case> cases = {
-      {"body longer than the stream gives",
-       [&](auto& f) {
-         int32_t more = 30000;
-         std::memcpy(f.data() + lengths, &more, 4);
-       },
-       "The save's body is shorter than its stored length (20000 of 30000 bytes): the file is damaged."},
-      {"negative body length",
-       [&](auto& f) {
-         int32_t neg = -1;
-         std::memcpy(f.data() + lengths, &neg, 4);
-       },
-       "The save's stored lengths are impossible: the file is damaged."},
-      {"packed length beyond the file",
-       [&](auto& f) {
-         int32_t huge = int32_t(f.size());
-         std::memcpy(f.data() + lengths + 4, &huge, 4);
-       },
-       "The save's stored lengths are impossible: the file is damaged."},
-      {"body above 512 MiB",
-       [&](auto& f) {
-         int32_t huge = (512 << 20) + 1;
-         std::memcpy(f.data() + lengths, &huge, 4);
-       },
+      {"empty", {}, "The file is empty."},
+      {"text", bytesOf("Just some text.\nNothing else.\n"), kNotASave},
+      {"picture", picture, kNotASave},
+      {"negative body length", damaged([&](auto& f) { PutInt32(f, lengths, -1); }), kNotASave},
+      {"file cut inside the stream", std::vector<uint8_t>(good.begin(), good.begin() + stream + 40),
+       "The save is cut short: its compressed body needs " + std::to_string(good.size() - stream) +
+           " bytes, but the file ends after 40."},
+      {"stream ends before its end mark", damaged([&](auto& f) {
+         f.resize(stream + 6);
+         PutInt32(f, lengths + 4, 6);
+       }),
+       "The compressed body ends early: the save is cut short."},
+      {"body longer than the stream gives", damaged([&](auto& f) { PutInt32(f, lengths, 30000); }),
+       "The save's body ends early: it holds 20000 of the 30000 bytes the save announces."},
+      {"invalid block type in the stream", damaged([&](auto& f) { f[stream + 2] = 0x07; }),
+       "The compressed body is damaged (zlib: data error)."},
+      {"a flipped byte in the stream", damaged([&](auto& f) { f[f.size() / 2] ^= 0xFF; }),
+       "The compressed body is damaged (zlib: data error)."},
+      {"body above 512 MiB", damaged([&](auto& f) { PutInt32(f, lengths, (512 << 20) + 1); }),
        "The save announces 536870913 bytes of data, more than any saved game holds."},
   };
-  for (const auto& c : cases) {
-    auto file = good;
-    c.damage(file);
-    EXPECT_EQ(MessageOf(file), c.message) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(MessageOf(c.file), c.message) << c.what;
+}
+
+class SaveFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A folder of its own, apart from the same test run by another build at the same time.
+    dir_ = fs::path(::testing::TempDir()) / ("tolvane-save-" + std::to_string(std::random_device()()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
   }
-}
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  fs::path dir_;
+};
 
-TEST(SaveFile, ZlibMessageForACorruptStream) {
-  auto file = PackSave(PrefixOf(16), BodyOf(20000));
-  // Invalid block type bits in the first deflate byte.
-  file[24 + 2] = 0x07;
-  EXPECT_EQ(MessageOf(file), "data error");
-  // A stream that stops after its first bytes.
-  file = PackSave(PrefixOf(16), BodyOf(20000));
-  file.resize(24 + 6);
-  int32_t packed = 6;
-  std::memcpy(file.data() + 20, &packed, 4);
-  EXPECT_EQ(MessageOf(file), "buffer error");
-}
-
-TEST(SaveFile, ReadsReadOnlyFilesAndNamesMissingOnes) {
-  const std::string path = ::testing::TempDir() + "/readonly.CivWarlordsSave";
+TEST_F(SaveFileOnDisk, ReadsReadOnlyFilesAndNamesTheOnesItCannotOpenOrRead) {
+  const fs::path path = dir_ / "readonly.CivWarlordsSave";
   const auto file = PackSave(PrefixOf(16), BodyOf(100));
   testing::WriteFile(path, file);
-  chmod(path.c_str(), 0444);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const ByteBuffer read = ReadWholeFile(path);
   EXPECT_TRUE(std::equal(read.begin(), read.end(), file.begin(), file.end()));
   EXPECT_FALSE(FileDateText(path).empty());
-  EXPECT_THROW(ReadWholeFile(path + ".missing"), SaveError);
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+
+  const fs::path missing = dir_ / "missing.CivWarlordsSave";
+  EXPECT_EQ(MessageOfCall([&] { ReadWholeFile(missing); }),
+            "Cannot open \"" + Utf8FromPath(missing) + "\". No such file or directory.");
+#ifdef __linux__
+  // A regular file whose first bytes cannot be read: a read error, with the reason.
+  EXPECT_EQ(MessageOfCall([] { ReadWholeFile("/proc/self/mem"); }),
+            "Cannot read \"/proc/self/mem\". Input/output error.");
+#endif
+}
+
+// A file larger than any save is refused by its size, before it is read (a
+// sparse file: it takes no room on the disk).
+TEST_F(SaveFileOnDisk, RefusesAFileTooLargeToBeASave) {
+  const fs::path path = dir_ / "film.CivWarlordsSave";
+  testing::WriteFile(path, {});
+  fs::resize_file(path, uintmax_t(kMaxFileLength) + 1);
+  EXPECT_EQ(MessageOfCall([&] { ReadWholeFile(path); }),
+            "\"" + Utf8FromPath(path) + "\" is 576 MB, too large to be a saved game.");
+  // A file within the limit is read.
+  fs::resize_file(path, 1 << 20);
+  EXPECT_EQ(ReadWholeFile(path).size(), size_t(1) << 20);
 }
 
 // A folder, a named pipe or a device is refused for what it is, before it is
-// opened: a pipe without a writer would block the reader for good.
-TEST(SaveFile, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
-  const std::string folder = ::testing::TempDir() + "/folder.CivWarlordsSave";
-  const std::string fifo = ::testing::TempDir() + "/fifo.CivWarlordsSave";
-  std::filesystem::create_directories(folder);
-  std::filesystem::remove(fifo);
+// opened: a pipe without a writer would block the reader for good (the test
+// fails by its time limit then).
+TEST_F(SaveFileOnDisk, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
+  std::vector<std::pair<fs::path, std::string>> cases = {{dir_ / "folder.CivWarlordsSave", "a folder"}};
+  fs::create_directories(cases[0].first);
+#ifndef _WIN32
+  const fs::path fifo = dir_ / "fifo.CivWarlordsSave";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const auto& [path, kind] :
-       {std::pair{folder, "a folder"}, {fifo, "a named pipe (FIFO)"}, {std::string("/dev/zero"), "a device"}}) {
-    try {
-      ReadWholeFile(path);
-      ADD_FAILURE() << path << " was read";
-    } catch (const SaveError& e) {
-      EXPECT_EQ(std::string(e.what()), "\"" + path + "\" is " + kind + ", not a saved game.");
-    }
+  cases.emplace_back(fifo, "a named pipe (FIFO)");
+  cases.emplace_back("/dev/zero", "a device");
+#else
+  cases.emplace_back("NUL", "a device");
+#endif
+  for (const auto& [path, kind] : cases)
+    EXPECT_EQ(MessageOfCall([&] { ReadWholeFile(path); }),
+              "\"" + Utf8FromPath(path) + "\" is " + kind + ", not a saved game.");
+}
+
+// The second look, at the open file, for a name that changed hands after it
+// was looked at (or a Windows device name, which looks like no file at all).
+TEST_F(SaveFileOnDisk, TellsWhatAnOpenFileIs) {
+  const fs::path save = dir_ / "game.CivWarlordsSave";
+  testing::WriteFile(save, PackSave(PrefixOf(16), BodyOf(100)));
+  std::vector<std::pair<fs::path, std::string>> cases = {{save, ""}};
+#ifndef _WIN32
+  const fs::path fifo = dir_ / "fifo.CivWarlordsSave";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  cases.emplace_back(fifo, "a named pipe (FIFO)");  // opened without waiting for a writer
+  cases.emplace_back("/dev/null", "a device");
+#else
+  cases.emplace_back("NUL", "a device");
+#endif
+  for (const auto& [path, kind] : cases) {
+    std::unique_ptr<FILE, decltype(&std::fclose)> file(platform::OpenForReading(path), std::fclose);
+    ASSERT_TRUE(file) << path;
+    EXPECT_EQ(platform::KindOfOpenFile(file.get()), kind) << path;
   }
-  std::filesystem::remove(fifo);
+}
+
+// Paths are UTF-8 text in messages and wide on Windows: a folder named in
+// Cyrillic letters is read and written.
+TEST_F(SaveFileOnDisk, ReadsAndWritesInAFolderNamedInCyrillic) {
+  const fs::path folder = dir_ / PathFromUtf8("Сохранения игры");
+  fs::create_directories(folder);
+  const fs::path save = folder / PathFromUtf8("Партия.CivWarlordsSave");
+  const auto file = PackSave(PrefixOf(16), BodyOf(100));
+  WriteBytes(save, {reinterpret_cast<const char*>(file.data()), file.size()});
+  const ByteBuffer read = ReadWholeFile(PathFromUtf8(Utf8FromPath(save)));
+  EXPECT_TRUE(std::equal(read.begin(), read.end(), file.begin(), file.end()));
+  EXPECT_FALSE(FileDateText(save).empty());
+  EXPECT_NE(Utf8FromPath(save).find("Сохранения игры"), std::string::npos);
+}
+
+TEST_F(SaveFileOnDisk, WriteErrorsGiveTheSystemsReason) {
+  const fs::path nowhere = dir_ / "no-such-folder" / "map.txt";
+  EXPECT_EQ(MessageOfCall([&] { WriteBytes(nowhere, "y/x;"); }),
+            "Cannot write \"" + Utf8FromPath(nowhere) + "\". No such file or directory.");
+#ifndef _WIN32
+  // A full disk shows only when the buffered bytes go out, on closing.
+  EXPECT_EQ(MessageOfCall([] { WriteBytes("/dev/full", "y/x;"); }),
+            "Cannot write \"/dev/full\". No space left on device.");
+#endif
+  // An empty text makes an empty file.
+  const fs::path empty = dir_ / "empty.txt";
+  WriteBytes(empty, "");
+  EXPECT_EQ(fs::file_size(empty), 0u);
 }
 
 }  // namespace
