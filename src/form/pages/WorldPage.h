@@ -2,12 +2,24 @@
 // with the players' land and cities; check boxes for what it draws over the
 // ground, a legend of the players on the map, the text of the plot under the
 // pointer, and "Save Picture…".
+//
+// When the loaded save's game has other saves (as the Saves page groups a
+// folder), a timelapse steps through the worlds of the game's saves in turn
+// order: a slider with a position per save, First / Previous / Next / Last,
+// Play / Pause at a speed, a caption with the frame's turn and date, and
+// "Save Timelapse…". The picture and the legend follow the frame shown, with
+// the page's layers and scale; the plot text stays with the loaded save.
+// Back on the loaded save's frame the page shows its own picture.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "form/Page.h"
+#include "form/exports/WorldFrame.h"
 #include "form/exports/WorldRaster.h"
+#include "form/pages/WorldTimelapse.h"
 
 namespace tolvane::form {
 
@@ -25,6 +37,26 @@ class WorldPage : public Page {
   // cities shown as the player's.
   Grid legend{controls_, {.name = "WorldLegendGrid", .description = "Legend"}, 5, 1, 1, 1};
   Label plotText{controls_, {.name = "WorldPlotL", .description = "Plot"}, ""};
+  // The timelapse of the loaded save's game: hidden (the slider) and
+  // disabled (the buttons) while the game has no other saves.
+  Slider frames{controls_, {.name = "WorldTurnSlider", .description = "Save of the game"}};
+  Button first{controls_, {.name = "WorldFirstButton", .caption = "First"}};
+  Button previous{controls_, {.name = "WorldPreviousButton", .caption = "Previous"}};
+  // One of the two is enabled: Play while the timelapse stands, Pause
+  // while it plays. The window's timer calls Tick every FrameMs().
+  Button play{controls_, {.name = "WorldPlayButton", .caption = "Play"}};
+  Button pause{controls_, {.name = "WorldPauseButton", .caption = "Pause"}};
+  Button next{controls_, {.name = "WorldNextButton", .caption = "Next"}};
+  Button last{controls_, {.name = "WorldLastButton", .caption = "Last"}};
+  ComboBox speed{controls_,
+                 {.name = "WorldSpeedCombo", .caption = "Speed"},
+                 4,
+                 {"1 save a second", "2 saves a second", "5 saves a second", "10 saves a second"},
+                 1};
+  // "NAME — turn 120, 1200AD (save 2 of 7)".
+  Label frameText{controls_, {.name = "WorldFrameL", .description = "Frame"}, ""};
+  // The window asks for the file, then runs SaveTimelapse.
+  Button saveTimelapse{controls_, {.name = "WorldSaveTimelapseButton", .caption = "Save Timelapse…"}};
 
   void Fill() override;
   // Pixels per plot of the page's picture.
@@ -45,13 +77,50 @@ class WorldPage : public Page {
   // and the result is false.
   bool SavePicture(const std::string& path, int32_t scale = 0);
 
+  // --- The timelapse.
+  // The frames of the loaded save's game (the form hands them on after a
+  // load and whenever the Saves page groups its rows anew). The frame shown
+  // stays shown while its save is among them; otherwise the loaded save's.
+  // Fewer than two frames, or none of the loaded save, end the timelapse.
+  void SetGame(GameFrames game);
+  // The frames the timelapse steps through (the loaded save's own frame in
+  // its place), and the one shown (-1 without a timelapse).
+  const std::vector<std::shared_ptr<const WorldFrame>>& GameFramesShown() const { return game_.frames; }
+  int FrameShown() const { return shown_; }
+  // Shows frame i of the game (0 .. frames - 1).
+  void ShowFrame(int i);
+  bool Playing() const { return playing_; }
+  // How long a frame stays while the timelapse plays, by the speed chosen.
+  int32_t FrameMs() const;
+  // The playing timelapse's next frame; it stops on the last.
+  void Tick();
+  // What "Save Timelapse…" encodes: the game's frames in turn order, with
+  // the page's layers and scale, each frame staying FrameMs().
+  TimelapseRequest Timelapse() const;
+  // "Save Timelapse…": writes the game's timelapse as an animated GIF.
+  // Throws SaveError when it cannot be encoded or written. Without a
+  // timelapse a message says so, nothing is written, and the result is
+  // false.
+  bool SaveTimelapse(const std::string& path);
+
  private:
   WorldLayers Layers() const;
+  // The world the picture shows: the frame's, or the loaded save's own.
+  const ShownWorld& WorldShown() const;
   void Redraw();
-  void FillLegend();
+  void FillLegend(const std::vector<LegendPlayer>& players);
+  // The controls of the timelapse as the frames and the frame shown are.
+  void ShowTimelapse();
+  void Play();
+  void Pause();
 
   ShownWorld world_;
   int32_t scale_ = 1;
+  GameFrames game_;  // empty without a timelapse
+  int shown_ = -1;   // the frame shown, or -1
+  bool playing_ = false;
+  // The frame whose world the picture shows; null for the page's own.
+  std::shared_ptr<const WorldFrame> drawn_;
 };
 
 }  // namespace tolvane::form
