@@ -36,7 +36,7 @@ SaveRow RowOfForm(const Form& form, const std::filesystem::path& path) {
   // (none for a text).
   const GameFigures& game = form.base.Figures();
   const SessionFigures& sessions = form.reloads.Figures();
-  auto value = [](const std::optional<int32_t>& v) { return v ? std::optional<int64_t>(*v) : std::nullopt; };
+  auto value = [](const auto& v) { return v ? std::optional<int64_t>(*v) : std::nullopt; };
   const std::optional<int64_t> turn =
       game.turn && game.lastTurn ? std::optional<int64_t>(TurnOrder(*game.turn, *game.lastTurn)) : std::nullopt;
   const struct {

@@ -103,10 +103,12 @@ QLineEdit* Binder::Edit(form::Edit& control, int chars, Tint tint) {
   auto* edit = new QLineEdit;
   edit->setObjectName(Q(control.Name()));
   SetTint(edit, QPalette::Text, tint);
-  if (chars > 0) {
-    const int digits = edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0')));
-    edit->setFixedWidth(digits + edit->fontMetrics().averageCharWidth() * 2 + 8);
-  }
+  // Wide enough for `chars` digits and the frame around them.
+  const auto widthFor = [edit](const QString& text) {
+    return edit->fontMetrics().horizontalAdvance(text) + edit->fontMetrics().averageCharWidth() * 2 + 8;
+  };
+  const int width = chars > 0 ? widthFor(QString(chars, QLatin1Char('0'))) : 0;
+  if (width > 0) edit->setFixedWidth(width);
   // A calculator's result is no place to type: it is read-only and out of
   // the Tab order, and looks it.
   if (control.Role() == form::EditRole::Computed) {
@@ -126,7 +128,10 @@ QLineEdit* Binder::Edit(form::Edit& control, int chars, Tint tint) {
   connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
     run_([&control, value = text.toStdString()] { control.SetText(value); });
   });
-  Bind(control, [edit, plain, &control] {
+  // A result is shown whole: its field grows for a number longer than it
+  // was made for.
+  const bool grows = width > 0 && control.Role() == form::EditRole::Computed;
+  Bind(control, [edit, plain, &control, grows, width, widthFor] {
     // An input that a calculator refused is marked until its text is a number.
     QPalette palette = plain;
     if (control.Marked()) palette.setColor(QPalette::Base, QColor(0xFF, 0xD8, 0xD8));
@@ -136,6 +141,7 @@ QLineEdit* Binder::Edit(form::Edit& control, int chars, Tint tint) {
     const QSignalBlocker block(edit);
     edit->setText(text);
     edit->setCursorPosition(0);
+    if (grows) edit->setFixedWidth(std::max(width, widthFor(text.trimmed())));
   });
   return edit;
 }

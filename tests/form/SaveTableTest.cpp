@@ -24,6 +24,7 @@
 #include "form/SaveFolder.h"
 #include "form/SaveSummary.h"
 #include "form/SaveTableRun.h"
+#include "form/TextWidth.h"
 #include "form/exports/SaveTableText.h"
 #include "rules/Calendar.h"
 #include "save/SaveError.h"
@@ -319,6 +320,21 @@ TEST(SaveTableText, CsvRowsAndAlignedText) {
   const size_t header = text.find("Game score");
   EXPECT_EQ(text.substr(second + header, 10), "       812");
   EXPECT_EQ(text.substr(second, 17), "x.CivWarlordsSave");
+
+  // Names of one place a character and of two (wide East Asian ones): the
+  // columns after them stand at the same place on a terminal in every line.
+  std::vector<SaveRow> rows(3, row);
+  rows[1].cells[kFileNameColumn] = "Ren\u00E9.CivWarlordsSave";
+  rows[2].cells[kFileNameColumn] = "\u65E5\u672C.CivWarlordsSave";
+  rows[2].cells[kGameScoreColumn] = "9";
+  std::vector<size_t> scoresEnd;
+  const std::string lines = SaveTableText(rows);
+  for (size_t at = lines.find('\n') + 1; at < lines.size(); at = lines.find('\n', at) + 1) {
+    const std::string line = lines.substr(at, lines.find('\n', at) - at);
+    scoresEnd.push_back(TextWidth(line.substr(0, line.find_last_of("0123456789") + 1)));
+  }
+  const size_t headerEnd = TextWidth(lines.substr(0, lines.find("Game score") + 10));
+  EXPECT_EQ(scoresEnd, std::vector<size_t>(3, headerEnd)) << lines;
 }
 
 TEST_F(SaveTableTest, FoldersListTheirSavesByName) {

@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -173,6 +175,7 @@ class WindowTest : public QObject {
   void programChangesRaiseNoEvents();
   void calculatorMessagesGoToTheStatusBar();
   void computedFieldsAreReadOnly();
+  void wholeResultsShowInFull();
   void hiddenTabsStayOutOfReach();
   void viewNoteSaysWhatIsHidden();
   void unreadableSaveKeepsThePages_data();
@@ -450,6 +453,38 @@ void WindowTest::calculatorMessagesGoToTheStatusBar() {
   score->setFocus(Qt::MouseFocusReason);
   QTRY_VERIFY(score->hasFocus());
   QTest::keyClicks(score, QStringLiteral("5"));
+}
+
+// A result past the places its field was made for shows whole: the field
+// grows until its text fits.
+void WindowTest::wholeResultsShowInFull() {
+  Session s(example_);
+  QVERIFY(s.active && s.loaded);
+  // The population's current value and factor at the 32-bit maximum: a
+  // component of 19 digits.
+  auto* current = s.Widget<QLineEdit>(s.form().kavrel.population.current);
+  s.ShowPageOf(current);
+  for (auto* edit : {current, s.Widget<QLineEdit>(s.form().kavrel.population.factor)}) {
+    edit->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2147483647"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+  }
+  QCOMPARE(s.window.statusBar()->currentMessage(), QString());
+  for (const form::Edit* result : {&s.form().kavrel.population.finalScore, &s.form().kavrel.finalScoreSum}) {
+    auto* edit = s.Widget<QLineEdit>(*result);
+    const QString text = edit->text().trimmed();
+    QVERIFY2(text.size() > 15, qPrintable(text));
+    QCOMPARE(text, QString::fromStdString(result->Text()).trimmed());
+    // The room for text: the style's contents of the frame, less the two
+    // pixels a line edit keeps free on either side.
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - 4;
+    QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= room, qPrintable(text));
+  }
 }
 
 // The calculators' results take no typing and no focus: Tab steps over them.
