@@ -16,6 +16,7 @@
 #include "cli/TableReport.h"
 #include "cli/TimelapseReport.h"
 #include "form/Form.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/HistoryCsv.h"
 #include "save/FileWrite.h"
 #include "save/Platform.h"
@@ -90,7 +91,7 @@ bool PrintReport(const std::string& report) {
 int main(int argc, char** argv) {
   CLI::App app{"Prints what the Tolvane window shows for a saved game (CivWarlordsSave), as text or JSON.",
                "tolvane-report"};
-  std::string save, exportImage, exportMap, exportWorld, exportHistories;
+  std::string save, exportImage, exportMap, exportWorld, exportHistories, exportHtml;
   int worldScale = 0;
   bool json = false;
   std::vector<std::string> selects, checks, clicks, sets, loads;
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
   auto* historiesOption =
       app.add_option("--export-histories", exportHistories,
                      "Write every player's histories as CSV to FILE: player,slot,series,turn,value");
+  auto* htmlOption = app.add_option(
+      "--export-html", exportHtml, "Write the pages as one self-contained HTML page to FILE, as the window shows them");
 
   tolvane::report::TableOptions table;
   std::string format = "text";
@@ -164,16 +167,18 @@ int main(int argc, char** argv) {
       app.add_option("-j,--jobs", table.jobs,
                      "With --table, --games or --timelapse: saves read at once (default: one per core)")
           ->check(CLI::Range(1u, 1024u)),
-      app.add_option("--format", format, "With --table or --games: text (aligned columns), csv or json")
-          ->check(CLI::IsMember({"text", "csv", "json"})),
+      app.add_option("--format", format,
+                     "With --table or --games: text (aligned columns), csv or json; with --games also html (one "
+                     "self-contained page)")
+          ->check(CLI::IsMember({"text", "csv", "json", "html"})),
       app.add_option("--rules", table.rules,
                      "With --table or --games: judge every save by the event's rules in FILE (JSON)")
           ->type_name("FILE")};
   for (CLI::Option* o : {app.get_option("SAVE"), app.get_option("--json"), select, check, click, set, load,
-                         exportImageOption, exportMapOption, world, historiesOption})
+                         exportImageOption, exportMapOption, world, historiesOption, htmlOption})
     gamesOption->excludes(o);
   for (CLI::Option* o : {app.get_option("SAVE"), app.get_option("--json"), select, check, click, set, load,
-                         exportImageOption, exportMapOption, world, historiesOption})
+                         exportImageOption, exportMapOption, world, historiesOption, htmlOption})
     tableOption->excludes(o);
   std::vector<std::string> compared;
   auto* compareOption = app.add_option("--compare", compared,
@@ -183,11 +188,12 @@ int main(int argc, char** argv) {
                             ->expected(2)
                             ->allow_extra_args(false);
   for (CLI::Option* o : {app.get_option("SAVE"), select, check, click, set, load, exportImageOption, exportMapOption,
-                         world, historiesOption, tableOption, gamesOption})
+                         world, historiesOption, htmlOption, tableOption, gamesOption})
     compareOption->excludes(o);
   for (CLI::Option* o : {tableOption, gamesOption, compareOption}) o->excludes(quietOption);
-  for (CLI::Option* o : {app.get_option("SAVE"), app.get_option("--json"), select, click, set, load, exportImageOption,
-                         exportMapOption, world, historiesOption, tableOption, gamesOption, compareOption, quietOption})
+  for (CLI::Option* o :
+       {app.get_option("SAVE"), app.get_option("--json"), select, click, set, load, exportImageOption, exportMapOption,
+        world, historiesOption, htmlOption, tableOption, gamesOption, compareOption, quietOption})
     timelapseOption->excludes(o);
   app.footer(
       "Actions run after the load in the order given, through the same handlers as in the window.\n"
@@ -238,8 +244,13 @@ int main(int argc, char** argv) {
   }
   if (*tableOption || *gamesOption) {
     if (*gamesOption) table.paths = gamesPaths;
+    if (format == "html" && !*gamesOption) {
+      std::cerr << "--format html needs --games\nRun with --help for more information.\n";
+      return 2;
+    }
     table.format = format == "csv"    ? tolvane::report::TableFormat::Csv
                    : format == "json" ? tolvane::report::TableFormat::Json
+                   : format == "html" ? tolvane::report::TableFormat::Html
                                       : tolvane::report::TableFormat::Text;
     table.progress = tolvane::platform::IsTerminal(stderr);
     return *gamesOption ? tolvane::report::PrintGames(table, std::cout, std::cerr)
@@ -284,6 +295,7 @@ int main(int argc, char** argv) {
       if (!exportMap.empty()) tolvane::WriteBytes(tolvane::PathFromUtf8(exportMap), form.MapText());
       if (!exportHistories.empty())
         tolvane::WriteBytes(tolvane::PathFromUtf8(exportHistories), tolvane::form::HistoriesCsv(form.Model()));
+      if (!exportHtml.empty()) tolvane::WriteBytes(tolvane::PathFromUtf8(exportHtml), tolvane::form::FormHtml(form));
       // A save without a picture of its map writes none; its message goes
       // with the others, and the save has loaded all the same.
       if (!exportWorld.empty() && !form.world.SavePicture(exportWorld, worldScale))

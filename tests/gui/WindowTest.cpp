@@ -923,9 +923,6 @@ void WindowTest::worldPictureIsSaved() {
   QCOMPARE(loaded.readAll(), before);
 }
 
-// The Graph page's exports from its buttons and from the chart's menu: the
-// chart as PNG and SVG files that open, its data as CSV on the clipboard and
-// in a file.
 // The World page's timelapse through the keyboard and the mouse: shown, the
 // page has the loaded save's folder read in the background, and its slider
 // then steps through the game's three saves; Play advances to the last;
@@ -1011,12 +1008,16 @@ void WindowTest::worldTimelapseStepsAndPlays() {
   QVERIFY(!QFile::exists(game.filePath(QStringLiteral("no such folder/t.gif"))));
 }
 
+// The Graph page's exports from its buttons and from the chart's menu,
+// asked through the form's dialogs: the chart as PNG and SVG files that open
+// (drawn by the form, with the view's zoom), its data as CSV on the
+// clipboard and in a file.
 void WindowTest::chartAndItsDataAreSaved() {
   Session s(example_);
   QVERIFY(s.active && s.loaded);
   form::GraphPage& page = s.form().graph;
   QString answer;
-  s.window.SetSaveDialog([&](const tolvane::gui::SaveRequest&) { return answer; });
+  s.window.SetSaveFileDialog([&](const form::SaveFileRequest&) { return answer; });
   auto* chart = s.Widget<tolvane::gui::HistoryChartView>(page.chart);
   s.ShowPageOf(chart);
   QTest::mouseClick(s.Widget<QCheckBox>(page.showAi), Qt::LeftButton);
@@ -1027,9 +1028,7 @@ void WindowTest::chartAndItsDataAreSaved() {
   QTest::mouseClick(s.Widget<QPushButton>(page.saveChart), Qt::LeftButton);
   const QImage png(answer);
   QVERIFY(!png.isNull());
-  // The chart as shown under a title line.
-  QCOMPARE(png.width(), chart->viewport()->width() * 2);
-  QVERIFY(png.height() > chart->viewport()->height() * 2);
+  QCOMPARE(png.size(), QSize(2 * 960, 2 * 560));
   QSet<QRgb> colors;
   for (int y = 0; y < png.height(); y += 4)
     for (int x = 0; x < png.width(); x += 4) colors << png.pixel(x, y);
@@ -1041,6 +1040,18 @@ void WindowTest::chartAndItsDataAreSaved() {
   QVERIFY(ReadText(answer).contains(QStringLiteral("<svg")));
   // The title names the save, the history and the turn.
   QVERIFY(ReadText(answer).contains(QStringLiteral("example.CivWarlordsSave — Score, turn 120")));
+  // The zoom the view shows is the one saved.
+  QVERIFY(!page.Zoom());
+  const QRectF plot = chart->chart()->plotArea();
+  QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, plot.topLeft().toPoint() + QPoint(40, 40));
+  QTest::mouseMove(chart->viewport(), plot.center().toPoint());
+  QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, plot.center().toPoint());
+  QVERIFY(chart->chart()->isZoomed());
+  QVERIFY(page.Zoom());
+  QCOMPARE(page.Zoom()->xMin, chart->AxisX()->min());
+  QCOMPARE(page.Zoom()->yMax, chart->AxisY()->max());
+  QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, plot.center().toPoint());
+  QVERIFY(!page.Zoom());
 
   const QString csv = QString::fromStdString(page.DataCsv());
   QVERIFY(csv.startsWith(QStringLiteral("turn,Ilsa,Bertil,")));
