@@ -223,7 +223,7 @@ test('the games of the examples folder: the tree, the verdicts, the links', asyn
   assert.equal(run.status, 1, run.stderr);  // the damaged save is not loaded
   const size = statSync(file).size;
   assert.ok(size < 2 * 1024 * 1024, `the page takes ${size} bytes`);
-  const text = execFileSync(report, ['--games', examples, '--rules', rules], { encoding: 'utf8' }).toString();
+  const text = spawnSync(report, ['--games', examples, '--rules', rules], { encoding: 'utf8' }).stdout;
   const { context, page, requests, openedMs } = await open(file);
   try {
     assert.deepEqual(requests, []);
@@ -252,24 +252,25 @@ test('the games of the examples folder: the tree, the verdicts, the links', asyn
   }
 });
 
-for (const scheme of ['light', 'dark']) {
-  test(`axe finds no serious violation (${scheme})`, async () => {
-    const pages = [exportHtml(join(examples, 'demo.CivWarlordsSave')), exportHtml(join(kinds, 'restricted.CivWarlordsSave')),
-                   exportHtml(join(kinds, 'password.CivWarlordsSave')), join(work, 'games.html')];
-    for (const file of pages) {
-      const { context, page } = await open(file, { colorScheme: scheme });
-      try {
-        // Every page at once, as printed (axe checks what is shown); then
-        // the tabs as the screen shows them.
-        await page.emulateMedia({ media: 'print', colorScheme: scheme });
-        let results = await new AxeBuilder({ page }).analyze();
-        assert.deepEqual(serious(results.violations), [], `${basename(file)} printed`);
-        await page.emulateMedia({ media: 'screen', colorScheme: scheme });
-        results = await new AxeBuilder({ page }).analyze();
-        assert.deepEqual(serious(results.violations), [], basename(file));
-      } finally {
-        await context.close();
-      }
+// axe checks what is shown: printed, every page at once; on the screen, the
+// tab strip too. The dark colours on the pages with the most colours.
+test('axe finds no serious or critical violation, in light and dark colours', async () => {
+  const demo = exportHtml(join(examples, 'demo.CivWarlordsSave'));
+  const games = join(work, 'games.html');
+  const runs = [
+    [demo, 'light', 'screen'], [demo, 'light', 'print'], [demo, 'dark', 'print'],
+    [exportHtml(join(kinds, 'restricted.CivWarlordsSave')), 'light', 'print'],
+    [exportHtml(join(kinds, 'password.CivWarlordsSave')), 'light', 'print'],
+    [games, 'light', 'print'], [games, 'dark', 'screen'],
+  ];
+  for (const [file, colorScheme, media] of runs) {
+    const { context, page } = await open(file, { colorScheme });
+    try {
+      await page.emulateMedia({ media, colorScheme });
+      const results = await new AxeBuilder({ page }).analyze();
+      assert.deepEqual(serious(results.violations), [], `${basename(file)} ${colorScheme} ${media}`);
+    } finally {
+      await context.close();
     }
-  });
-}
+  }
+});

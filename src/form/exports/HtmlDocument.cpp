@@ -53,7 +53,7 @@ ol.lines { list-style: none; margin: 0.3rem 0; padding: 0.3rem 0.5rem; border: 1
   max-height: 36rem; overflow-y: auto; }
 ol.lines:empty::after { content: "(empty)"; color: var(--muted); }
 ol.rich { background: #ffffff; color: #000000; }
-ol.rich li.on-dark { background: #202020; }
+ol.rich li.on-dark { background: #000000; }
 .swatch { display: inline-block; width: 0.9em; height: 0.9em; border: 1px solid var(--fg); vertical-align: -0.1em;
   margin-right: 0.35em; }
 svg, img { max-width: 100%; height: auto; }
