@@ -244,6 +244,13 @@ test('the games of the examples folder: the tree, the verdicts, the links', asyn
     assert.deepEqual(broken, []);
     assert.ok(await page.$('#not-loaded li[data-file="damaged.CivWarlordsSave"]'));
     assert.ok((await page.$$('svg g.series title')).length >= 8);
+    // Every text of the charts lies inside its picture (the layout measured
+    // it in the font the browser draws).
+    const outside = await page.$$eval('svg text', (all) => all.filter((t) => {
+      const box = t.getBBox(), view = t.ownerSVGElement.viewBox.baseVal;
+      return box.x < 0 || box.y < 0 || box.x + box.width > view.width + 0.5 || box.y + box.height > view.height + 0.5;
+    }).map((t) => t.textContent));
+    assert.deepEqual(outside, []);
     const gif = await page.$('img[src^="data:image/gif"]');
     if (gif) assert.ok(await gif.evaluate((img) => img.decode().then(() => img.naturalWidth > 0)));
     console.log(`# games.html: ${size} bytes, opened in ${openedMs.toFixed(0)} ms`);

@@ -111,8 +111,9 @@ TEST_F(HtmlExportTest, ThePageEscapesSaveTextsAndLeavesOutWhatTheWindowHides) {
   EXPECT_EQ(html.find("id=\"" + form_.header.adminPassword.Name() + "\""), std::string::npos);
   // Buttons act only in the window.
   EXPECT_EQ(html.find("<button"), std::string::npos);
-  EXPECT_NE(FormHtml(form_, {.buttons = true}).find("<button type=\"button\" id=\"SaveChartButton\">Save Chart…</button>"),
-            std::string::npos);
+  EXPECT_NE(
+      FormHtml(form_, {.buttons = true}).find("<button type=\"button\" id=\"SaveChartButton\">Save Chart…</button>"),
+      std::string::npos);
 }
 
 // A live page redraws one control: its element alone is the one the page
@@ -121,8 +122,9 @@ TEST_F(HtmlExportTest, AControlsElementIsTheOneItsPageHolds) {
   ASSERT_TRUE(form_.LoadFile(PathText(Write("x", tolvane::testing::ExampleSave()))));
   form_.ClickCheckBox("ShowAICheckBox");
   const std::string page = PageHtml(form_, form_.graph);
-  for (const Control* c : {static_cast<const Control*>(&form_.graph.chart), static_cast<const Control*>(&form_.graph.showAi),
-                           static_cast<const Control*>(&form_.graph.historySelector)})
+  for (const Control* c :
+       {static_cast<const Control*>(&form_.graph.chart), static_cast<const Control*>(&form_.graph.showAi),
+        static_cast<const Control*>(&form_.graph.historySelector)})
     EXPECT_NE(page.find(ControlHtml(form_, *c)), std::string::npos) << c->Name();
   const std::string chart = ControlHtml(form_, form_.graph.chart);
   EXPECT_TRUE(chart.starts_with("<figure class=\"block\" id=\"HistoryChart\" data-min=\""));
@@ -183,13 +185,16 @@ TEST_F(HtmlExportTest, TheSavesPageExportsItsGamesAsATree) {
   ASSERT_FALSE(html.empty());
   EXPECT_EQ(html, form_.saves.GamesPage());
 
-  // a120 (the reload from turn 90) under a100; a150 under a100 too, after
-  // it; b030 a game of its own.
+  // a100 and a120 (the reload from turn 90) under a050, a150 under a100;
+  // b030 a game of its own.
   const std::regex tree(
-      "<li data-file=\"a050.CivWarlordsSave\">.*?first save\\n<ul>\\n<li data-file=\"a100.CivWarlordsSave\">.*?"
-      "continues the previous save</span>\\n<ul>\\n<li data-file=\"a120.CivWarlordsSave\">.*?</li>\\n"
-      "<li data-file=\"a150.CivWarlordsSave\">.*?does not continue the previous save; continues a100.CivWarlordsSave: ");
-  EXPECT_TRUE(std::regex_search(html, tree));
+      "<ul class=\"tree\" id=\"game-1-tree\">\n"
+      "<li data-file=\"a050.CivWarlordsSave\">.*first save</span>\n<ul>\n"
+      "<li data-file=\"a100.CivWarlordsSave\">.*continues the previous save</span>\n<ul>\n"
+      "<li data-file=\"a150.CivWarlordsSave\">.*does not continue the previous save; continues a100.CivWarlordsSave: "
+      ".*</li>\n</ul>\n</li>\n"
+      "<li data-file=\"a120.CivWarlordsSave\">.*continues a050.CivWarlordsSave: .*</li>\n</ul>\n</li>\n</ul>\n");
+  EXPECT_TRUE(std::regex_search(html, tree)) << html.substr(html.find("<ul class=\"tree\""), 2000);
   EXPECT_NE(html.find("<section id=\"game-2\""), std::string::npos);
   EXPECT_NE(html.find("&lt;i&gt;Another&lt;/i&gt;"), std::string::npos);
   EXPECT_EQ(html.find("<i>"), std::string::npos);

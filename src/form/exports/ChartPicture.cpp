@@ -18,7 +18,7 @@ namespace tolvane::form {
 namespace {
 
 // Letter heights (TextPainter's pixels) and the chart's colours.
-constexpr int kTitlePixels = 16, kTickPixels = 12, kAxisTitlePixels = 13, kLegendPixels = 13;
+constexpr int kTitlePixels = 18, kTickPixels = 14, kAxisTitlePixels = 15, kLegendPixels = 15;
 constexpr Rgb kBackground = 0xFFFFFF, kPlot = 0xC0C0C0, kGridLine = 0xD8D8D8, kAxisLine = 0x404040, kText = 0x000000,
               kMarkLine = 0x303030;
 constexpr double kMargin = 8;
@@ -132,7 +132,14 @@ Layout LayOut(const ChartData& chart, const ChartPictureOptions& options) {
     layout.items.emplace_back(Text{{kMargin, top + kTitlePixels}, title, kTitlePixels});
     top += kTitlePixels + 14;
   }
-  const ChartRange range = options.range.value_or(FullRange(chart));
+  // All of the chart shows the marks too (a save's own turn lies after the
+  // last turn of its history).
+  ChartRange range = FullRange(chart);
+  for (const ChartMark& mark : options.marks) {
+    range.xMin = std::min(range.xMin, double(mark.x));
+    range.xMax = std::max(range.xMax, double(mark.x));
+  }
+  if (options.range) range = *options.range;
 
   // The legend: a line of each colour and the player's name, on the right.
   std::vector<size_t> legend;

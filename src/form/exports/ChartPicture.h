@@ -38,7 +38,7 @@ struct ChartPictureOptions {
   // pixels for each.
   int32_t width = 960, height = 560;
   // The part of the chart shown (a zoom); none: all of it, the turns of the
-  // lines across and the value axis' limits up.
+  // lines and of the marks across and the value axis' limits up.
   std::optional<ChartRange> range;
   std::vector<ChartMark> marks;
   // Inside a page: the chart's element ids begin with this, and each

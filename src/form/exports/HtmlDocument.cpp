@@ -63,7 +63,7 @@ img.map { image-rendering: pixelated; border: 1px solid var(--line); }
   padding: 0; }
 .tab-list label { padding: 0.35rem 0.8rem; background: var(--tab); border: 1px solid var(--line);
   border-bottom: none; border-radius: 0.35rem 0.35rem 0 0; cursor: pointer; }
-main > section { display: none; }
+.tabs > main > section { display: none; }
 ul.tree, ul.tree ul { list-style: none; padding-left: 1.2rem; margin: 0.2rem 0; }
 ul.tree { padding-left: 0; }
 ul.tree li { margin: 0.15rem 0; }
@@ -73,8 +73,8 @@ ul.tree li { margin: 0.15rem 0; }
 @media print {
   body { max-width: none; padding: 0; }
   .tab-list, .tab-input { display: none; }
-  main > section { display: block !important; break-before: page; }
-  main > section:first-child { break-before: auto; }
+  .tabs > main > section { display: block !important; break-before: page; }
+  .tabs > main > section:first-child { break-before: auto; }
   ol.lines { max-height: none; overflow: visible; }
   .scroll { overflow: visible; }
   thead th, th[scope=col] { position: static; }

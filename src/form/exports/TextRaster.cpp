@@ -170,7 +170,7 @@ bool TextPainter::HasGlyph(char32_t c) { return stbtt_FindGlyphIndex(&Font(), in
 
 double TextPainter::EmSize(double pixelHeight) {
   const stbtt_fontinfo& font = Font();
-  return pixelHeight * double(stbtt_ScaleForMappingEmToPixels(&font, 1)) / double(stbtt_ScaleForPixelHeight(&font, 1));
+  return pixelHeight * double(stbtt_ScaleForPixelHeight(&font, 1)) / double(stbtt_ScaleForMappingEmToPixels(&font, 1));
 }
 
 }  // namespace tolvane::form
