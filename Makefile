@@ -86,7 +86,7 @@ fuzz: deps
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/gui/tolvane --screenshots docs/screenshots examples/demo.CivWarlordsSave examples/demo-turn-120.CivWarlordsSave
 	$(BUILD)/src/cli/tolvane-report --timelapse docs/timelapse.gif $(wildcard examples/demo*.CivWarlordsSave) --frame-ms 1200
-	$(BUILD)/src/cli/tolvane-report examples/demo.CivWarlordsSave -q --export-html $(BUILD)/demo.html
+	$(BUILD)/src/cli/tolvane-report examples/demo.CivWarlordsSave --check ShowAICheckBox -q --export-html $(BUILD)/demo.html
 	node tests/browser/screenshot.mjs $(BUILD)/demo.html docs/screenshots/html-demo.png 1280 800 light TabSheet5
 	$(BUILD)/src/cli/tolvane-report --games examples --rules examples/event-rules.json --format html \
 	  > $(BUILD)/games.html || true
