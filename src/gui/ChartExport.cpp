@@ -19,8 +19,10 @@ void AddChartExports(Binder& b, form::GraphPage& page, HistoryChartView* chart, 
                        [&b, e] { b.Run([e] { e->Click(); }); });
     menu.exec(chart->mapToGlobal(at));
   });
+  // Only a change the user made: a new drawing shows all of the chart in the
+  // view and in the page alike.
   QObject::connect(chart, &HistoryChartView::ZoomChanged, chart, [&b, &page](std::optional<form::ChartRange> range) {
-    b.Run([&page, range] { page.SetZoom(range); });
+    if (range != page.Zoom()) b.Run([&page, range] { page.SetZoom(range); });
   });
 }
 

@@ -39,6 +39,7 @@
 #include "SaveWriter.h"
 #include "WidgetState.h"
 #include "form/SaveSummary.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/SaveTableText.h"
 #include "gui/HistoryChartView.h"
 #include "gui/MainWindow.h"
@@ -1077,8 +1078,24 @@ void WindowTest::chartAndItsDataAreSaved() {
   QCOMPARE(entries,
            (QStringList{QStringLiteral("Save Chart…"), QStringLiteral("Copy Data"), QStringLiteral("Save Data…")}));
   QCOMPARE(QApplication::clipboard()->text(), csv);
+  QCOMPARE(QString::fromUtf8(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv"))), csv);
   QVERIFY(s.boxes.isEmpty());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+
+  // File ▸ Export HTML… writes the form's page, proposed after the save.
+  QString proposed;
+  s.window.SetSaveFileDialog([&](const form::SaveFileRequest& request) {
+    proposed = QString::fromStdString(request.proposed);
+    return answer;
+  });
+  answer = dir_.filePath(QStringLiteral("page.html"));
+  QAction* exportHtml = nullptr;
+  for (QAction* a : s.window.menuBar()->actions().front()->menu()->actions())
+    if (a->text() == QStringLiteral("Export &HTML…")) exportHtml = a;
+  QVERIFY(exportHtml);
+  exportHtml->trigger();
+  QVERIFY(proposed.endsWith(QStringLiteral("example.html")));
+  QCOMPARE(ReadText(answer), QString::fromStdString(tolvane::form::FormHtml(s.form())));
 }
 
 // Ctrl+C on a grid: whole rows with the header row, or the cells selected,
