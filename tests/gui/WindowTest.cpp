@@ -1177,7 +1177,8 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
   QCOMPARE(menus.size(), 2);
   QStringList keys;
   for (const QAction* action : menus.front()->menu()->actions()) keys << action->shortcut().toString();
-  QCOMPARE(keys, (QStringList{"Ctrl+O", "", "F5", "", "Ctrl+Shift+O", "", "", "Alt+PgDown", "Alt+PgUp", "", "Ctrl+Q"}));
+  QCOMPARE(keys,
+           (QStringList{"Ctrl+O", "", "F5", "", "Ctrl+Shift+O", "", "", "", "Alt+PgDown", "Alt+PgUp", "", "Ctrl+Q"}));
 
   QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(s.window.Pages()->currentIndex(), s.TabOf(page));
