@@ -1,8 +1,9 @@
-// The exports of a page drawn without a toolkit, on the large save of an
-// 18-player game with every player's line: the Graph page's chart as SVG
-// text and as the PNG "Save Chart…" writes (its pixels, then the encoding),
-// and the whole form as one HTML page, beside the load of the save itself.
-// Compare within one run: the page should take a fraction of the load.
+// The exports drawn without a toolkit, on the large save of an 18-player
+// game with every player's line: the Graph page's chart as SVG text and as
+// the PNG "Save Chart…" writes (its pixels, then their encoding), and the
+// whole form as one HTML page (the map's PNG inside it), beside the load of
+// the save itself. Compare within one run: the PNG encodings (stb's) take
+// most of the time.
 #include <benchmark/benchmark.h>
 
 #include "LargeSaveFile.h"
