@@ -17,7 +17,7 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-d
            fonts-dejavu-core zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
            nlohmann-json3-dev libcli11-dev clang-14 libclang-rt-14-dev clang-tidy libstb-dev libgif-dev qt6-svg-dev \
            libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info \
-           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
+           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 chromium nodejs npm
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows install clean
@@ -29,6 +29,10 @@ deps:
 	  $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+	@# The browser tests' Playwright and axe as pinned, anew when the pins changed (no browser
+	@# download: the tests drive Debian's chromium).
+	@[ tests/browser/node_modules/.package-lock.json -nt tests/browser/package-lock.json ] || \
+	  (cd tests/browser && npm ci --no-audit --no-fund)
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -82,6 +86,11 @@ fuzz: deps
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/gui/tolvane --screenshots docs/screenshots examples/demo.CivWarlordsSave examples/demo-turn-120.CivWarlordsSave
 	$(BUILD)/src/cli/tolvane-report --timelapse docs/timelapse.gif $(wildcard examples/demo*.CivWarlordsSave) --frame-ms 1200
+	$(BUILD)/src/cli/tolvane-report examples/demo.CivWarlordsSave --check ShowAICheckBox -q --export-html $(BUILD)/demo.html
+	node tests/browser/screenshot.mjs $(BUILD)/demo.html docs/screenshots/html-demo.png 1280 800 light TabSheet5
+	$(BUILD)/src/cli/tolvane-report --games examples --rules examples/event-rules.json --format html \
+	  > $(BUILD)/games.html || true
+	node tests/browser/screenshot.mjs $(BUILD)/games.html docs/screenshots/html-games.png 1280 800 light
 
 # The libraries, tolvane-report.exe and the tests without Qt, cross-built for
 # Windows with MinGW-w64 into build-windows/; the tests run under Wine.

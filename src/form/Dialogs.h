@@ -1,8 +1,9 @@
 // What the form's actions ask of the user and tell the user outside the
 // pages: a file to open, a folder, a rules file, a file to write, a message
-// to read. The window answers with its dialogs and message boxes; tests
-// answer with answers given beforehand; tolvane-report leaves the default,
-// which answers every question with "cancelled".
+// to read; and the clipboard they copy to. The window answers with its
+// dialogs, message boxes and clipboard; tests answer with answers given
+// beforehand; tolvane-report leaves the default, which answers every
+// question with "cancelled" and has no clipboard.
 #pragma once
 
 #include <string>
@@ -31,6 +32,9 @@ class Dialogs {
   // A passing note on the work done ("No next save in the folder."); the
   // window shows it in the status bar for a while.
   virtual void Notify(const std::string& /*text*/) {}
+  // Puts a text (UTF-8) on the clipboard, as plain text and also under the
+  // media type `mediaType` ("text/csv") when one is given.
+  virtual void CopyText(const std::string& /*text*/, const std::string& /*mediaType*/) {}
 };
 
 }  // namespace tolvane::form

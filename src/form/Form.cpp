@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "form/SaveComparison.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/MapText.h"
 #include "form/pages/SaveView.h"
 #include "save/FileWrite.h"
@@ -52,6 +53,26 @@ void Form::BindButtons() {
     if (messages_.All().size() == before) dialogs_->Notify(fmt::format("The table of {} saves went to {}", rows, path));
   });
   saves.OnOpen([this](const std::filesystem::path& save) { Load(PathText(save)); });
+  saves.exportHtml.OnClick([this] {
+    const std::string path =
+        dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)",
+                               PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html")});
+    if (!path.empty())
+      WriteExport(path, "The page of the games", [&] { WriteBytes(PathFromUtf8(path), saves.GamesPage()); });
+  });
+  // The Graph page's chart and its lines.
+  graph.saveChart.OnClick([this] {
+    const std::string path = dialogs_->AskSaveFile(
+        {"Save Chart", "PNG image (*.png);;SVG image (*.svg)", ProposedPath(graph.ExportName() + ".png")});
+    if (!path.empty())
+      WriteExport(path, "The chart", [&] { graph.SaveChart(path, PathText(PathFromUtf8(shown_.path).filename())); });
+  });
+  graph.copyData.OnClick([this] { dialogs_->CopyText(graph.DataCsv(), "text/csv"); });
+  graph.saveData.OnClick([this] {
+    const std::string path =
+        dialogs_->AskSaveFile({"Save Data", "CSV file (*.csv)", ProposedPath(graph.ExportName() + ".csv")});
+    if (!path.empty()) WriteExport(path, "The chart's data", [&] { graph.SaveData(path); });
+  });
   saves.compare.OnClick([this] {
     if (const auto pair = saves.ComparedSaves()) Compare(PathText(pair->first), PathText(pair->second));
   });
@@ -64,6 +85,36 @@ void Form::BindButtons() {
     const std::string path = dialogs_->AskRulesFile(start.empty() ? "" : PathText(start));
     if (!path.empty()) saves.OpenRules(PathFromUtf8(path));
   });
+}
+
+void Form::ExportHtml() {
+  std::string proposed = "tolvane.html";
+  if (loaded_ && !shown_.path.empty()) {
+    const std::filesystem::path save = PathFromUtf8(shown_.path);
+    proposed = PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + ".html"));
+  }
+  const std::string path = dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)", proposed});
+  if (!path.empty()) WriteExport(path, "The page", [&] { WriteBytes(PathFromUtf8(path), FormHtml(*this)); });
+}
+
+std::string Form::ProposedPath(const std::string& name) const {
+  if (!loaded_ || shown_.path.empty()) return name;
+  const std::filesystem::path save = PathFromUtf8(shown_.path);
+  return PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + "-" + name));
+}
+
+bool Form::WriteExport(const std::string& path, std::string_view what, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const SaveError& e) {
+    messages_.Add(e.what());
+    return false;
+  } catch (const std::exception& e) {
+    messages_.Add(fmt::format("Cannot write \"{}\". {}", path, e.what()));
+    return false;
+  }
+  dialogs_->Notify(fmt::format("{} went to {}", what, path));
+  return true;
 }
 
 void Form::ShowGame() {

@@ -177,6 +177,11 @@ class Form {
   // text to `mapPath`. A file that cannot be written adds a message.
   void SaveFile(const std::string& imagePath, const std::string& mapPath);
 
+  // "Export HTML…" (the File menu): the pages as one HTML page (FormHtml),
+  // to the file the user names; a file that cannot be written adds a
+  // message.
+  void ExportHtml();
+
   // The second half of a load: shows a save read by LoadSave (with the
   // factors of Base()), its path and date in the file bar.
   void Show(LoadedSave save);
@@ -212,6 +217,13 @@ class Form {
   T& Lookup(std::string_view name);
 
   void BindButtons();
+  // The file a "Save …" of the loaded save proposes: `name` after the
+  // save's own name in its folder ("demo-Score.png"), or `name` alone
+  // before a load.
+  std::string ProposedPath(const std::string& name) const;
+  // Runs a writing the user asked for: a failure becomes a message, a
+  // success the note "WHAT went to PATH". True when written.
+  bool WriteExport(const std::string& path, std::string_view what, const std::function<void()>& write);
   // Hands the World page the frames of the loaded save's game.
   void ShowGame();
 

@@ -86,6 +86,25 @@ SaveRow RowOfForm(const Form& form, const std::filesystem::path& path) {
   return row;
 }
 
+SaveFigures FiguresOfForm(Form& form) {
+  SaveFigures figures;
+  const Grid& leaders = form.leaders.leaders;
+  if (form.leaders.Visible() && leaders.RowCount() > 0) {
+    figures.leaderHeaders = leaders.Rows().front();
+    for (int r = 1; r < leaders.RowCount(); ++r)
+      if (!Trimmed(leaders.Cell(1, r)).empty()) figures.leaders.push_back(leaders.Rows()[size_t(r)]);
+  }
+  GraphPage& graph = form.graph;
+  if (graph.historySelector.Index() != 0) graph.historySelector.Select(0);
+  if (!graph.showAi.Checked()) graph.showAi.Click();
+  for (const ChartSeries& series : graph.chart.Series())
+    figures.scoreLines.push_back(series.legend ? series
+                                               : ChartSeries{series.title, series.color, series.width, false, {}});
+  figures.axisMin = graph.chart.AxisMin();
+  figures.axisMax = graph.chart.AxisMax();
+  return figures;
+}
+
 SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSettings& settings) {
   SaveBuffers buffers;
   return SummarizeSave(path, settings, buffers);
@@ -109,7 +128,10 @@ SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSetting
     }
     if (loaded) {
       row = RowOfForm(*form, path);
-      if (worldFrame) row.world = std::make_shared<const WorldFrame>(WorldFrameOf(form->Shown()->analysis));
+      if (worldFrame) {
+        row.world = std::make_shared<const WorldFrame>(WorldFrameOf(form->Shown()->analysis));
+        row.figures = std::make_shared<const SaveFigures>(FiguresOfForm(*form));
+      }
     }
     row.cells[kErrorColumn] = loaded ? fmt::format("{}", fmt::join(form->Messages(), "; ")) : reason;
     row.loaded = loaded;

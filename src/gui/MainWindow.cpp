@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -66,6 +67,12 @@ struct MainWindow::Dialogs : form::Dialogs {
     return window_.rulesDialog_(QString::fromStdString(start)).toStdString();
   }
   void Notify(const std::string& text) override { window_.note_ = QString::fromStdString(text); }
+  void CopyText(const std::string& text, const std::string& mediaType) override {
+    auto* data = new QMimeData;
+    if (!mediaType.empty()) data->setData(QString::fromStdString(mediaType), QByteArray::fromStdString(text));
+    data->setText(QString::fromStdString(text));
+    QApplication::clipboard()->setMimeData(data);
+  }
 
  private:
   MainWindow& window_;
@@ -220,6 +227,8 @@ void MainWindow::CreateMenus() {
   file->addSeparator();
   file->addAction(saves_->OpenFolderAction());
   file->addAction(saves_->SaveTableAction());
+  // The loaded save's pages as one HTML page.
+  file->addAction(QStringLiteral("Export &HTML…"), this, [this] { Run([this] { form_->ExportHtml(); }); });
   file->addSeparator();
   file->addAction(saves_->NextSaveAction());
   file->addAction(saves_->PreviousSaveAction());

@@ -41,6 +41,7 @@
 #include "SaveWriter.h"
 #include "WidgetState.h"
 #include "form/SaveSummary.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/SaveTableText.h"
 #include "gui/HistoryChartView.h"
 #include "gui/MainWindow.h"
@@ -958,9 +959,6 @@ void WindowTest::worldPictureIsSaved() {
   QCOMPARE(loaded.readAll(), before);
 }
 
-// The Graph page's exports from its buttons and from the chart's menu: the
-// chart as PNG and SVG files that open, its data as CSV on the clipboard and
-// in a file.
 // The World page's timelapse through the keyboard and the mouse: shown, the
 // page has the loaded save's folder read in the background, and its slider
 // then steps through the game's three saves; Play advances to the last;
@@ -1046,12 +1044,16 @@ void WindowTest::worldTimelapseStepsAndPlays() {
   QVERIFY(!QFile::exists(game.filePath(QStringLiteral("no such folder/t.gif"))));
 }
 
+// The Graph page's exports from its buttons and from the chart's menu,
+// asked through the form's dialogs: the chart as PNG and SVG files that open
+// (drawn by the form, with the view's zoom), its data as CSV on the
+// clipboard and in a file.
 void WindowTest::chartAndItsDataAreSaved() {
   Session s(example_);
   QVERIFY(s.active && s.loaded);
   form::GraphPage& page = s.form().graph;
   QString answer;
-  s.window.SetSaveDialog([&](const tolvane::gui::SaveRequest&) { return answer; });
+  s.window.SetSaveFileDialog([&](const form::SaveFileRequest&) { return answer; });
   auto* chart = s.Widget<tolvane::gui::HistoryChartView>(page.chart);
   s.ShowPageOf(chart);
   QTest::mouseClick(s.Widget<QCheckBox>(page.showAi), Qt::LeftButton);
@@ -1062,9 +1064,7 @@ void WindowTest::chartAndItsDataAreSaved() {
   QTest::mouseClick(s.Widget<QPushButton>(page.saveChart), Qt::LeftButton);
   const QImage png(answer);
   QVERIFY(!png.isNull());
-  // The chart as shown under a title line.
-  QCOMPARE(png.width(), chart->viewport()->width() * 2);
-  QVERIFY(png.height() > chart->viewport()->height() * 2);
+  QCOMPARE(png.size(), QSize(2 * 960, 2 * 560));
   QSet<QRgb> colors;
   for (int y = 0; y < png.height(); y += 4)
     for (int x = 0; x < png.width(); x += 4) colors << png.pixel(x, y);
@@ -1076,6 +1076,18 @@ void WindowTest::chartAndItsDataAreSaved() {
   QVERIFY(ReadText(answer).contains(QStringLiteral("<svg")));
   // The title names the save, the history and the turn.
   QVERIFY(ReadText(answer).contains(QStringLiteral("example.CivWarlordsSave — Score, turn 120")));
+  // The zoom the view shows is the one saved.
+  QVERIFY(!page.Zoom());
+  const QRectF plot = chart->chart()->plotArea();
+  QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, plot.topLeft().toPoint() + QPoint(40, 40));
+  QTest::mouseMove(chart->viewport(), plot.center().toPoint());
+  QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, plot.center().toPoint());
+  QVERIFY(chart->chart()->isZoomed());
+  QVERIFY(page.Zoom());
+  QCOMPARE(page.Zoom()->xMin, chart->AxisX()->min());
+  QCOMPARE(page.Zoom()->yMax, chart->AxisY()->max());
+  QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, plot.center().toPoint());
+  QVERIFY(!page.Zoom());
 
   const QString csv = QString::fromStdString(page.DataCsv());
   QVERIFY(csv.startsWith(QStringLiteral("turn,Ilsa,Bertil,")));
@@ -1101,8 +1113,24 @@ void WindowTest::chartAndItsDataAreSaved() {
   QCOMPARE(entries,
            (QStringList{QStringLiteral("Save Chart…"), QStringLiteral("Copy Data"), QStringLiteral("Save Data…")}));
   QCOMPARE(QApplication::clipboard()->text(), csv);
+  QCOMPARE(QString::fromUtf8(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv"))), csv);
   QVERIFY(s.boxes.isEmpty());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+
+  // File ▸ Export HTML… writes the form's page, proposed after the save.
+  QString proposed;
+  s.window.SetSaveFileDialog([&](const form::SaveFileRequest& request) {
+    proposed = QString::fromStdString(request.proposed);
+    return answer;
+  });
+  answer = dir_.filePath(QStringLiteral("page.html"));
+  QAction* exportHtml = nullptr;
+  for (QAction* a : s.window.menuBar()->actions().front()->menu()->actions())
+    if (a->text() == QStringLiteral("Export &HTML…")) exportHtml = a;
+  QVERIFY(exportHtml);
+  exportHtml->trigger();
+  QVERIFY(proposed.endsWith(QStringLiteral("example.html")));
+  QCOMPARE(ReadText(answer), QString::fromStdString(tolvane::form::FormHtml(s.form())));
 }
 
 // Ctrl+C on a grid: whole rows with the header row, or the cells selected,
@@ -1184,7 +1212,8 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
   QCOMPARE(menus.size(), 2);
   QStringList keys;
   for (const QAction* action : menus.front()->menu()->actions()) keys << action->shortcut().toString();
-  QCOMPARE(keys, (QStringList{"Ctrl+O", "", "F5", "", "Ctrl+Shift+O", "", "", "Alt+PgDown", "Alt+PgUp", "", "Ctrl+Q"}));
+  QCOMPARE(keys,
+           (QStringList{"Ctrl+O", "", "F5", "", "Ctrl+Shift+O", "", "", "", "Alt+PgDown", "Alt+PgUp", "", "Ctrl+Q"}));
 
   QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(s.window.Pages()->currentIndex(), s.TabOf(page));

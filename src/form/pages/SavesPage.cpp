@@ -8,6 +8,7 @@
 
 #include "form/FoldedText.h"
 #include "form/Games.h"
+#include "form/exports/GamesHtml.h"
 #include "form/exports/SaveTableText.h"
 #include "save/FileWrite.h"
 #include "save/SaveError.h"
@@ -51,6 +52,7 @@ SavesPage::SavesPage(PageList& pages) : Page({"Saves", "SavesSheet"}, pages) {
   });
   dropRules.OnClick([this] { DropRules(); });
   saveTable.SetEnabled(false);
+  exportHtml.SetEnabled(false);
   compare.SetEnabled(false);
   compareLink.SetEnabled(false);
   dropRules.SetEnabled(false);
@@ -398,6 +400,7 @@ void SavesPage::ShowRows() {
   if (breaking) text += fmt::format(", {} break{} the rules", breaking, breaking == 1 ? "s" : "");
   count.SetText(folder_.empty() ? std::string() : text);
   saveTable.SetEnabled(!shown_.empty());
+  exportHtml.SetEnabled(!shown_.empty());
 }
 
 void SavesPage::ShowProgress() {
@@ -450,6 +453,19 @@ std::optional<std::pair<fs::path, fs::path>> SavesPage::ComparedSaves() const {
 void SavesPage::ShowCompare() {
   compare.SetEnabled(ComparedSaves().has_value());
   compareLink.SetEnabled(LinkedSaves().has_value());
+}
+
+std::string SavesPage::GamesPage() const {
+  std::vector<SaveRow> rows;
+  for (size_t i : shown_)
+    if (entries_[i].state == State::Read) rows.push_back(entries_[i].row);
+  // Grouped anew: the filter may have left out saves of a game.
+  const std::vector<Game> grouped = GroupGames(rows);
+  FillGameColumns(rows, grouped);
+  return GamesHtml({.rows = rows,
+                    .games = grouped,
+                    .rules = rules_ ? &*rules_ : nullptr,
+                    .rulesName = PathText(rulesPath_.filename())});
 }
 
 std::vector<SaveRow> SavesPage::ShownRows() const {

@@ -62,6 +62,9 @@ class SavesPage : public Page {
   Label rulesFile{
       controls_, {.name = "SavesRulesL", .caption = "Rules", .description = "Rules file"}, std::string(kNoRules)};
   Button dropRules{controls_, {.name = "DropRulesButton", .caption = "Drop Rules"}};
+  // The games of the rows shown as one HTML page (the form asks where);
+  // enabled while rows are shown.
+  Button exportHtml{controls_, {.name = "SavesExportHtmlButton", .caption = "Export HTML…"}};
 
   static constexpr std::string_view kNoRules = "No rules file";
   // The columns of the games table: "Game", "Name", "First player",
@@ -159,6 +162,10 @@ class SavesPage : public Page {
   // cannot be read or is refused adds a message naming it and changes
   // nothing: the rules in use before stay. True when the file is in use.
   bool OpenRules(const std::filesystem::path& path);
+  // The page of "Export HTML…": the games of the saves shown (filtered)
+  // that were read, with their verdicts and the rules' (GamesHtml).
+  std::string GamesPage() const;
+
   // "Drop Rules": no rules file; the rules columns are empty again.
   void DropRules();
   // The rules file in use, empty for none.

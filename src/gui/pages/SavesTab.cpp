@@ -78,6 +78,8 @@ QWidget* BuildSavesPage(Binder& b, form::SavesPage& page) {
   QPushButton* dropRules = b.Button(page.dropRules, /*mnemonic=*/false);
   Mnemonic(b, page.dropRules, dropRules, QLatin1Char('D'));
   games->addWidget(dropRules);
+  // The games shown as one HTML page (Alt+E).
+  games->addWidget(b.Button(page.exportHtml));
   grid->addLayout(games, 1, 0, 1, 7);
 
   std::vector<bool> rightAligned;
