@@ -15,8 +15,9 @@ SaveTableRun::SaveTableRun(std::vector<std::filesystem::path> paths, const Calcu
       options_(options),
       deliver_(std::move(deliver)),
       buffers_(std::min<size_t>(WorkerThreads(options.threads), paths_.size())),
-      workers_(paths_.size(), {.threads = options.threads, .lowPriority = options.background},
-               [this](size_t index, unsigned worker) { ReadRow(index, worker); }, std::move(finished)) {}
+      workers_(
+          paths_.size(), {.threads = options.threads, .lowPriority = options.background},
+          [this](size_t index, unsigned worker) { ReadRow(index, worker); }, std::move(finished)) {}
 
 SaveTableRun::~SaveTableRun() { Cancel(); }
 

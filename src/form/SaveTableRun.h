@@ -82,7 +82,7 @@ class SaveTableRun {
   std::mutex deliverMutex_;         // held while a row is delivered
   std::map<size_t, SaveRow> held_;  // rows ready before those that come before them
   size_t nextToDeliver_ = 0;
-  bool cancelled_ = false;  // guarded by deliverMutex_
+  bool cancelled_ = false;   // guarded by deliverMutex_
   BackgroundItems workers_;  // last: its threads end before the members above go
 };
 

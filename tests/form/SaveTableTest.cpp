@@ -16,8 +16,8 @@
 #include <functional>
 #include <latch>
 #include <new>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "FormFixture.h"

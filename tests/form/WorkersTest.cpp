@@ -49,10 +49,13 @@ TEST(Workers, EveryItemRunsOnceOnTheThreadsThatCanStart) {
     int threadStarts;  // -1: no limit
     unsigned mostWorkers;
   } kCases[] = {
-      {0, 4, -1, 0},   {1, 4, -1, 1},   {100, 1, -1, 1}, {100, 3, -1, 3},
-      {100, 4, 0, 1},  // no thread starts: the calling thread does it all
-      {100, 4, 1, 2},  // one does: two workers
-      {2, 0, -1, 2},   // one per core, never more than there are items
+      {0, 4, -1, 0},    // nothing to do
+      {1, 4, -1, 1},    // never more workers than items
+      {100, 1, -1, 1},  // the calling thread alone
+      {100, 3, -1, 3},  // three workers
+      {100, 4, 0, 1},   // no thread starts: the calling thread does it all
+      {100, 4, 1, 2},   // one does: two workers
+      {2, 0, -1, 2},    // one per core, never more than there are items
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.threads) + " threads, " +
@@ -98,7 +101,8 @@ TEST(Workers, InTheBackgroundWithoutAnyThreadTheConstructorRunsTheItems) {
   }
   // Nothing to do: Finished at once.
   bool finished = false;
-  const BackgroundItems none(0, {}, [](size_t, unsigned) {}, [&] { finished = true; });
+  const BackgroundItems none(
+      0, {}, [](size_t, unsigned) {}, [&] { finished = true; });
   EXPECT_TRUE(finished);
   none.Wait();
 }
