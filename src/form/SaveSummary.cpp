@@ -119,7 +119,11 @@ SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSetting
     }
     if (loaded) {
       row = RowOfForm(*form, path);
-      if (worldFrame) row.world = std::make_shared<const WorldFrame>(WorldFrameOf(form->Shown()->analysis));
+      if (worldFrame) {
+        WorldFrame frame = WorldFrameOf(form->Shown()->analysis);
+        frame.fileName = PathText(path.filename());
+        row.world = std::make_shared<const WorldFrame>(std::move(frame));
+      }
     }
     row.cells[kErrorColumn] = loaded ? fmt::format("{}", fmt::join(form->Messages(), "; ")) : reason;
     row.loaded = loaded;
