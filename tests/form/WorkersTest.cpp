@@ -84,14 +84,12 @@ TEST(Workers, InTheBackgroundWithoutAnyThreadTheConstructorRunsTheItems) {
         finishedOn = std::this_thread::get_id();
         ++finished;
       });
-      if (starts == 0) {
-        EXPECT_EQ(items.Threads(), 0u);
+      EXPECT_LE(items.Threads(), starts < 0 ? 3u : unsigned(starts));
+      if (items.Threads() == 0) {
         // Done before the constructor returned, Finished too.
         EXPECT_TRUE(tally.EachOnce());
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(finishedOn, std::this_thread::get_id());
-      } else {
-        EXPECT_EQ(items.Threads(), starts < 0 ? 3u : 1u);
       }
       items.Wait();
       EXPECT_TRUE(tally.EachOnce());

@@ -73,13 +73,11 @@ struct EncodedFrame {
   throw SaveError(fmt::format("Cannot write the timelapse's frame {}. {}", which, reason));
 }
 
-}  // namespace
+// EncodeTimelapse, which may throw anything.
 
-bool CanEncodeTimelapse() { return true; }
-
-std::optional<std::vector<uint8_t>> EncodeTimelapse(const std::vector<std::shared_ptr<const WorldFrame>>& frames,
-                                                    const TimelapseOptions& options, std::stop_token stop,
-                                                    const TimelapseProgress& progress) {
+std::optional<std::vector<uint8_t>> Encode(const std::vector<std::shared_ptr<const WorldFrame>>& frames,
+                                           const TimelapseOptions& options, std::stop_token stop,
+                                           const TimelapseProgress& progress) {
   std::vector<const WorldFrame*> shown;
   for (const auto& frame : frames)
     if (frame && frame->world.width > 0 && frame->world.height > 0) shown.push_back(frame.get());
@@ -170,6 +168,22 @@ std::optional<std::vector<uint8_t>> EncodeTimelapse(const std::vector<std::share
     e = {};
   }
   return gif.Close();
+}
+
+}  // namespace
+
+bool CanEncodeTimelapse() { return true; }
+
+std::optional<std::vector<uint8_t>> EncodeTimelapse(const std::vector<std::shared_ptr<const WorldFrame>>& frames,
+                                                    const TimelapseOptions& options, std::stop_token stop,
+                                                    const TimelapseProgress& progress) {
+  try {
+    return Encode(frames, options, std::move(stop), progress);
+  } catch (const SaveError&) {
+    throw;
+  } catch (...) {
+    throw SaveError(fmt::format("Cannot write the timelapse. {}", FailureText(std::current_exception())));
+  }
 }
 
 #endif
