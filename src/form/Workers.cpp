@@ -204,6 +204,7 @@ unsigned BackgroundItems::Threads() const { return run_->threads; }
 const ItemFailures& BackgroundItems::Failures() const { return run_->failures; }
 
 std::string FailureText(const std::exception_ptr& failure) {
+  if (!failure) return {};
   try {
     std::rethrow_exception(failure);
   } catch (const std::bad_alloc&) {

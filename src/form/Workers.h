@@ -80,7 +80,7 @@ class BackgroundItems {
 
 // The text an exception gives a user: its own message for a standard
 // exception, "not enough memory" for a failed allocation, and a general
-// message for anything else.
+// message for anything else; empty for no exception.
 std::string FailureText(const std::exception_ptr& failure);
 
 // For tests: while one lives, at most `starts` more threads start, and every
