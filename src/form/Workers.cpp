@@ -22,16 +22,6 @@ namespace {
 // no limit.
 std::atomic<int> startsLeft{-1};
 
-// Whether one more thread may start under a ThreadStartLimit.
-bool MayStart() {
-  int left = startsLeft.load();
-  while (left >= 0) {
-    if (left == 0) return false;
-    if (startsLeft.compare_exchange_weak(left, left - 1)) return true;
-  }
-  return true;
-}
-
 #ifdef TOLVANE_NO_THREADS
 
 // A build without threads: every start fails, the calling thread does it all.
@@ -46,6 +36,16 @@ class StartedThreads {
 };
 
 #else
+
+// Whether one more thread may start under a ThreadStartLimit.
+bool MayStart() {
+  int left = startsLeft.load();
+  while (left >= 0) {
+    if (left == 0) return false;
+    if (startsLeft.compare_exchange_weak(left, left - 1)) return true;
+  }
+  return true;
+}
 
 // Threads started for some work, each joined before the object goes.
 class StartedThreads {
@@ -101,6 +101,14 @@ unsigned WorkerThreads(unsigned asked) {
   return 1;
 #else
   return std::max(1u, std::thread::hardware_concurrency());
+#endif
+}
+
+bool BuildStartsThreads() {
+#ifdef TOLVANE_NO_THREADS
+  return false;
+#else
+  return true;
 #endif
 }
 

@@ -33,6 +33,9 @@ using ItemFailures = std::vector<std::exception_ptr>;
 // The threads to use when `asked` for: `asked` itself, or one per core for 0.
 unsigned WorkerThreads(unsigned asked);
 
+// Whether this build starts threads at all (not with TOLVANE_NO_THREADS).
+bool BuildStartsThreads();
+
 // Runs work(item, worker) for every item in [0, n) on the calling thread
 // (worker 0) and up to threads - 1 threads started for the call (threads: 0
 // for WorkerThreads(0), never more than n), each taking the next item not

@@ -439,6 +439,7 @@ TEST_F(SaveTableTest, BadFilesGetTheirRowWithAMessage) {
 }
 
 TEST_F(SaveTableTest, ACancelledRunDeliversNothingMore) {
+  if (!BuildStartsThreads()) GTEST_SKIP() << "this build starts no thread: the run would wait on itself";
   const fs::path save = WriteSave("game.CivWarlordsSave", ExampleSave(1));
   const std::vector<fs::path> paths(40, save);
   // Each row waits until the test lets it go on: two are under way when the

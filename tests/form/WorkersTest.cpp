@@ -141,7 +141,8 @@ TEST(Workers, NoItemBeginsOnceAStopIsRequested) {
   EXPECT_EQ(ran, 5u);
 
   // In the background: two items under way while the stop is requested end,
-  // no other begins.
+  // no other begins. (Without threads the constructor would wait on itself.)
+  if (!BuildStartsThreads()) GTEST_SKIP() << "this build starts no thread";
   std::atomic<int> begun{0};
   std::latch release(1);
   std::atomic<bool> finished{false};

@@ -187,6 +187,12 @@ void GifWriter::PutFrame(const PixelRect& rect, const std::vector<uint32_t>* own
   Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, int(extensionLength), extension));
   std::optional<ColorMap> table;
   if (ownTable) table.emplace(*ownTable, GifTableBits(ownTable->size() + 1));
+  // giflib keeps a copy of the frame before's own table, and forgets it
+  // without freeing it when this frame has none.
+  if (!table && gif_->Image.ColorMap) {
+    GifFreeMapObject(gif_->Image.ColorMap);
+    gif_->Image.ColorMap = nullptr;
+  }
   Check(EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false, table ? table->Get() : nullptr));
   // The image was compressed for a table of this size: its LZW code size is
   // the one EGifPutImageDesc has just written.
