@@ -1,12 +1,14 @@
 # Tolvane: `make run` builds and starts the window, `make check` builds it and
 # runs its tests (the quick round of everyday work), `make test` builds
 # everything twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
-# cross-builds the parts without Qt for Windows, and runs the whole suite (the
-# Windows build's under Wine), as CI does. All first install the Debian packages
+# the parts without Qt a third time with ThreadSanitizer for the tests that run
+# threads, cross-builds the parts without Qt for Windows, and runs the whole
+# suite (the Windows build's under Wine), as CI does. All first install the Debian packages
 # that are missing. Every build treats compiler warnings as errors.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
 PREFIX     ?= /usr/local
@@ -20,7 +22,7 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-d
            g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 chromium
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows install clean
+.PHONY: deps build run check test tsan tidy golden bench fuzz screenshots demo windows install clean
 
 deps:
 	@# Node.js and npm count as present when their commands are, whichever package brought them
@@ -55,7 +57,21 @@ test: check
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory windows
+
+# ThreadSanitizer over the tests without Qt that run threads: the worker
+# helper, the table of many saves and its games, the timelapse, the load
+# (its session scan beside the walk), and tolvane-report's --table and
+# --timelapse as processes. Qt is not built for ThreadSanitizer, so the
+# window stays out of this build (TOLVANE_GUI=OFF); no report is suppressed.
+TSAN_TESTS ?= ^(Workers|SaveTableTest|GamesTest|SavesGamesTest|Timelapse|WorldTimelapseTest|LoadTest|TableReport|TimelapseReport)\.
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	  -DTOLVANE_TSAN=ON -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
+	cmake --build $(TSAN_BUILD) -j$(JOBS) --target form_test report_test
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j$(JOBS) -R '$(TSAN_TESTS)'
 
 # The naming rules of .clang-tidy over every source file below src/.
 tidy: build
@@ -112,4 +128,4 @@ demo: build
 	$(BUILD)/tools/make_demo examples
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <exception>
 #include <memory>
 #include <new>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "form/Blanks.h"
 #include "form/LoadedSave.h"
 #include "form/SaveFolder.h"
+#include "form/Workers.h"
 #include "save/SaveError.h"
 
 namespace tolvane::form {
@@ -21,6 +23,14 @@ int PlayersListed(const LeadersPage& page) {
   int players = 0;
   for (int slot = 0; slot < kBarbarianSlot; ++slot) players += !Trimmed(page.leaders.Cell(1, slot + 1)).empty();
   return players;
+}
+
+// A row that names its file alone: its name and date, no other cell.
+void NameTheFile(SaveRow& row, const std::filesystem::path& path) {
+  row.cells[kFileNameColumn] = PathText(path.filename());
+  FileTime fileTime = FileTimeOf(path);
+  row.cells[kFileDateColumn] = std::move(fileTime.text);
+  row.values[kFileDateColumn] = fileTime.seconds;
 }
 
 }  // namespace
@@ -129,23 +139,33 @@ SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSetting
     if (loaded) {
       row = RowOfForm(*form, path);
       if (worldFrame) {
-        row.world = std::make_shared<const WorldFrame>(WorldFrameOf(form->Shown()->analysis));
+        WorldFrame frame = WorldFrameOf(form->Shown()->analysis);
+        frame.fileName = PathText(path.filename());
+        row.world = std::make_shared<const WorldFrame>(std::move(frame));
         row.figures = std::make_shared<const SaveFigures>(FiguresOfForm(*form));
       }
     }
     row.cells[kErrorColumn] = loaded ? fmt::format("{}", fmt::join(form->Messages(), "; ")) : reason;
     row.loaded = loaded;
+  } catch (...) {
+    return FailedRow(path, std::current_exception());
+  }
+  if (!row.loaded) NameTheFile(row, path);
+  return row;
+}
+
+SaveRow FailedRow(const std::filesystem::path& path, const std::exception_ptr& failure) {
+  SaveRow row;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const SaveError& e) {
+    row.cells[kErrorColumn] = e.Reason();
   } catch (const std::bad_alloc&) {
     row.cells[kErrorColumn] = "There is not enough memory to read this save.";
-  } catch (const std::exception& e) {
-    row.cells[kErrorColumn] = e.what();
+  } catch (...) {
+    row.cells[kErrorColumn] = FailureText(std::current_exception());
   }
-  if (!row.loaded) {
-    row.cells[kFileNameColumn] = PathText(path.filename());
-    FileTime fileTime = FileTimeOf(path);
-    row.cells[kFileDateColumn] = std::move(fileTime.text);
-    row.values[kFileDateColumn] = fileTime.seconds;
-  }
+  NameTheFile(row, path);
   return row;
 }
 

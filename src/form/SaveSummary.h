@@ -2,6 +2,7 @@
 // that loaded it the normal way: what the row shows is what the pages show.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 
 #include "form/Form.h"
@@ -30,5 +31,10 @@ SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSetting
 // SaveRow::figures), what a page of its game shows.
 SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSettings& settings, SaveBuffers& buffers,
                       bool worldFrame = false);
+
+// The row of a save whose reading threw `failure`: the file's name and date,
+// and in the error column the reason (a SaveError's without the file's name,
+// which the row shows beside it).
+SaveRow FailedRow(const std::filesystem::path& path, const std::exception_ptr& failure);
 
 }  // namespace tolvane::form

@@ -14,7 +14,6 @@
 #include "rules/Calendar.h"
 #include "rules/Tables.h"
 #include "save/FileWrite.h"
-#include "save/SaveError.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::form {
@@ -125,9 +124,7 @@ bool WorldPage::SavePicture(const std::string& path, int32_t scale) {
     return true;
   }
   const ShownWorld& world = WorldShown();
-  if (scale < 1 || scale > kMaxWorldScale || int64_t(world.width) * world.height * scale * scale > kMaxWorldPixels)
-    throw SaveError(fmt::format("A picture of the {} x {} map at {} pixels a plot would be too large.", world.width,
-                                world.height, scale));
+  CheckWorldScale(world, scale);
   WriteBytes(PathFromUtf8(path), EncodePng(DrawWorld(world, Layers(), scale)));
   return true;
 }
