@@ -105,6 +105,14 @@ inline constexpr bool IsListColumn(size_t column) { return column == kVictoriesC
 
 // The headers of the window and the text table, in column order.
 std::vector<std::string> SaveColumnHeaders();
+// How each column sorts, in column order.
+std::vector<SortKind> SaveColumnSorts();
+
+// Whether the cells of a column that sorts so stand right-aligned (numbers,
+// turns, durations), in the window's tables and in the text table.
+inline constexpr bool RightAligned(SortKind kind) {
+  return kind == SortKind::Number || kind == SortKind::Turn || kind == SortKind::Duration;
+}
 
 // One save's row: a cell per column (what the pages show, without the
 // blanks that pad their texts) and, beside each cell of a column that does

@@ -1,11 +1,9 @@
-// What the pages' "Save …" actions ask the user, and the window's dialog
-// that answers it.
+// What the Graph page's "Save …" actions ask the user (the window answers
+// through the form's dialogs, as for every other "Save …").
 #pragma once
 
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace tolvane::gui {
 
@@ -16,11 +14,7 @@ struct SaveRequest {
   QString filters;
   QString fileName;
 };
-// Answers a SaveRequest with the path the user chose, or "" when cancelled.
+// Answers a SaveRequest with the path to write, or "" when cancelled.
 using SaveDialog = std::function<QString(const SaveRequest&)>;
-// The window's save dialog: it proposes the file name after the name of the
-// loaded save (`savePath`, may be empty) in its folder, and a name typed
-// without an extension takes that of the file type chosen.
-QString AskSavePath(QWidget* parent, const QString& savePath, const SaveRequest& request);
 
 }  // namespace tolvane::gui

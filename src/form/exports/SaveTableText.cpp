@@ -13,10 +13,6 @@ size_t Width(std::string_view s) {
   return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
 }
 
-bool RightAligned(SortKind kind) {
-  return kind == SortKind::Number || kind == SortKind::Turn || kind == SortKind::Duration;
-}
-
 std::string Line(const std::vector<std::string_view>& cells, const std::vector<size_t>& widths) {
   std::string line;
   for (size_t col = 0; col < cells.size(); ++col) {
