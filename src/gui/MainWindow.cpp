@@ -56,19 +56,19 @@ QString Title() { return QStringLiteral("Tolvane (version %1)").arg(QString::fro
 // dialogs, or the answers tests give), and its notes, shown in the status
 // bar after the action.
 struct MainWindow::Asking : form::Dialogs {
-  Asking(MainWindow& window, form::Dialogs* answers) : window_(window), answers_(answers) {}
-  std::string AskOpenFile() override { return answers_->AskOpenFile(); }
-  std::string AskFolder(const std::string& start) override { return answers_->AskFolder(start); }
+  Asking(MainWindow& owner, form::Dialogs* answering) : window(owner), answers(answering) {}
+  std::string AskOpenFile() override { return answers->AskOpenFile(); }
+  std::string AskFolder(const std::string& start) override { return answers->AskFolder(start); }
   form::SaveFileAnswer AskSaveFile(const form::SaveFileRequest& request) override {
-    return answers_->AskSaveFile(request);
+    return answers->AskSaveFile(request);
   }
-  std::string AskRulesFile(const std::string& start) override { return answers_->AskRulesFile(start); }
+  std::string AskRulesFile(const std::string& start) override { return answers->AskRulesFile(start); }
   void Notify(const std::string& text) override {
-    answers_->Notify(text);
-    window_.note_ = Q(text);
+    answers->Notify(text);
+    window.note_ = Q(text);
   }
-  MainWindow& window_;
-  form::Dialogs* answers_;
+  MainWindow& window;
+  form::Dialogs* answers;  // the window's file dialogs, or the answers that replace them
 };
 
 QString AboutText() {
@@ -218,8 +218,8 @@ MainWindow::~MainWindow() {
 }
 
 form::Dialogs* MainWindow::SetDialogs(form::Dialogs* dialogs) {
-  form::Dialogs* before = asking_->answers_ == fileDialogs_.get() ? nullptr : asking_->answers_;
-  asking_->answers_ = dialogs ? dialogs : fileDialogs_.get();
+  form::Dialogs* before = asking_->answers == fileDialogs_.get() ? nullptr : asking_->answers;
+  asking_->answers = dialogs ? dialogs : fileDialogs_.get();
   return before;
 }
 
