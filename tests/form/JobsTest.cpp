@@ -145,8 +145,10 @@ TEST_F(JobsTest, WhateverAJobsWorkThrowsIsAFailureNamingItsFile) {
   EXPECT_EQ(form_.compare.earlier.Text(), Save("game/a"));
 }
 
-// A job runner that stops every job before its work: a write stopped so
-// writes nothing; a runner that keeps the jobs runs them in any order.
+// A runner of the test's own gets each job: the work touches no form, the
+// save shows only once the end runs; a write whose stop was requested
+// writes nothing, and its work run again writes the GIF (its extension
+// added to the name typed).
 TEST_F(JobsTest, AJobRunnerRunsTheWorkApartAndAStoppedWriteWritesNothing) {
   if (!CanEncodeTimelapse()) GTEST_SKIP() << "this build writes no timelapse";
   std::vector<Job> jobs;
