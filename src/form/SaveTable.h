@@ -106,6 +106,14 @@ inline constexpr bool IsListColumn(size_t column) { return column == kVictoriesC
 
 // The headers of the window and the text table, in column order.
 std::vector<std::string> SaveColumnHeaders();
+// How each column sorts, in column order.
+std::vector<SortKind> SaveColumnSorts();
+
+// Whether the cells of a column that sorts so stand right-aligned (numbers,
+// turns, durations), in the window's tables and in the text table.
+inline constexpr bool RightAligned(SortKind kind) {
+  return kind == SortKind::Number || kind == SortKind::Turn || kind == SortKind::Duration;
+}
 
 // A save's key figures as the page of its game shows them: the rows of the
 // Leaders page that name a player (under its header row), and the lines

@@ -63,9 +63,9 @@ void SetUpLines(QListView* view, const std::string& name) {
 
 Binder::Binder(std::function<void(const Action&)> run, QObject* parent) : QObject(parent), run_(std::move(run)) {}
 
-Binder::~Binder() {
-  for (const QPointer<QThread>& thread : writings_)
-    if (thread) thread->wait();
+QWidget* Binder::WidgetOf(const form::Control& control) const {
+  const auto found = widgets_.find(&control);
+  return found == widgets_.end() ? nullptr : found->second;
 }
 
 int Binder::Scaled(int designPixels) {
@@ -143,7 +143,7 @@ QLineEdit* Binder::Edit(form::Edit& control, int chars, Tint tint) {
     edit->setCursorPosition(0);
     if (grows) edit->setFixedWidth(std::max(width, widthFor(text.trimmed())));
   });
-  return edit;
+  return Made(control, edit);
 }
 
 QLineEdit* Binder::Number(form::Edit& control, int chars, Tint tint) {
@@ -157,7 +157,7 @@ QLabel* Binder::Label(const form::Label& control) {
   Describe(label, control);
   label->setObjectName(Q(control.Name()));
   Bind(control, [label, &control] { label->setText(Q(control.Text())); });
-  return label;
+  return Made(control, label);
 }
 
 QLabel* Binder::Caption(const form::Control& control, Tint tint) {
@@ -182,7 +182,7 @@ QPushButton* Binder::Button(form::Button& control, bool mnemonic) {
     button->setText((mnemonic ? QStringLiteral("&") : QString()) + Q(control.Caption()));
     button->setEnabled(control.Enabled());
   });
-  return button;
+  return Made(control, button);
 }
 
 QCheckBox* Binder::Check(form::CheckBox& control) {
@@ -194,7 +194,7 @@ QCheckBox* Binder::Check(form::CheckBox& control) {
     check->setText(Q(control.Caption()));
     check->setChecked(control.Checked());
   });
-  return check;
+  return Made(control, check);
 }
 
 QComboBox* Binder::Combo(form::ComboBox& control, bool editable) {
@@ -235,7 +235,7 @@ QComboBox* Binder::Combo(form::ComboBox& control, bool editable) {
     box->setMaxVisibleItems(std::max(1, control.DropDownCount()));
     box->setVisible(control.Visible());
   });
-  return box;
+  return Made(control, box);
 }
 
 QListView* Binder::List(const form::ListBox& control) {
@@ -248,7 +248,7 @@ QListView* Binder::List(const form::ListBox& control) {
   auto* model = new LinesModel(&control, nullptr, view->font(), view);
   view->setModel(model);
   Bind(control, [model] { model->Reload(); });
-  return view;
+  return Made(control, view);
 }
 
 QListView* Binder::Rich(const form::RichText& control) {
@@ -258,7 +258,7 @@ QListView* Binder::Rich(const form::RichText& control) {
   auto* model = new LinesModel(nullptr, &control, view->font(), view);
   view->setModel(model);
   Bind(control, [model] { model->Reload(); });
-  return view;
+  return Made(control, view);
 }
 
 QTableView* Binder::Grid(const form::Grid& control) {
@@ -298,14 +298,14 @@ QTableView* Binder::Grid(const form::Grid& control) {
     table->verticalHeader()->setFixedWidth(Scaled(control.ColWidth(0)));
     if (corner) corner->setText(Q(control.Cell(0, 0)));
   });
-  return table;
+  return Made(control, table);
 }
 
 PictureView* Binder::Picture(const form::Picture& control) {
   auto* view = new PictureView(control);
   view->setObjectName(Q(control.Name()));
   Bind(control, [view] { view->PictureChanged(); });
-  return view;
+  return Made(control, view);
 }
 
 QSlider* Binder::Slider(form::Slider& control) {
@@ -326,13 +326,13 @@ QSlider* Binder::Slider(form::Slider& control) {
     slider->setEnabled(control.Count() > 0);
     slider->setVisible(control.Visible());
   });
-  return slider;
+  return Made(control, slider);
 }
 
-QTableView* Binder::Table(form::Table& control, std::vector<bool> rightAligned) {
+QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind>& sorts) {
   auto* table = new QTableView;
   table->setObjectName(Q(control.Name()));
-  auto* model = new TableModel(control, std::move(rightAligned), table);
+  auto* model = new TableModel(control, sorts, table);
   table->setModel(model);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -424,7 +424,7 @@ QTableView* Binder::Table(form::Table& control, std::vector<bool> rightAligned) 
       }
     }
   });
-  return table;
+  return Made(control, table);
 }
 
 HistoryChartView* Binder::Chart(const form::Chart& control) {
@@ -432,7 +432,7 @@ HistoryChartView* Binder::Chart(const form::Chart& control) {
   Describe(view, control);
   view->setObjectName(Q(control.Name()));
   Bind(control, [view, &control] { view->Show(control); });
-  return view;
+  return Made(control, view);
 }
 
 }  // namespace tolvane::gui

@@ -99,9 +99,14 @@ TEST(ReportProcess, JsonHasEveryTabAndControlInItsShape) {
 
 TEST(ReportProcess, ActionsRunInOrderThroughTheHandlers) {
   const json plain = json::parse(Report(kDemo + " --json").out);
-  // "Load File" asks for a file and gets "cancelled"; "Compare" is disabled
-  // without two rows selected: neither changes anything.
-  EXPECT_EQ(json::parse(Report(kDemo + " --json --click Button1 --click CompareButton").out), plain);
+  // "Load File" and the "Save …" buttons ask for a file and get
+  // "cancelled"; "Compare" is disabled without two rows selected: none
+  // changes anything.
+  EXPECT_EQ(
+      json::parse(Report(kDemo + " --json --click Button1 --click CompareButton --click WorldSavePictureButton"
+                                 " --click WorldSaveTimelapseButton --click CompareSaveButton --click SaveTableButton")
+                      .out),
+      plain);
   const Outcome run = Report(kDemo +
                              " --json --set Edit11=abc --select PlayerInfoSelect=1 --check ShowAICheckBox"
                              " --set Edit11=1 --set AnarchyWorldSizeBox=Huge --set NewCivicsE=2");

@@ -618,9 +618,7 @@ TEST_F(SaveTableTest, SavesPageListsSortsFiltersAndFollowsItsFolder) {
   page.WriteTable(dir_ / "table.csv");
   std::ifstream csv(dir_ / "table.csv", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(csv), {}), SaveTableCsv(page.ShownRows()));
-  const size_t messages = form.Messages().size();
-  page.WriteTable(dir_ / "no such folder" / "table.csv");
-  EXPECT_EQ(form.Messages().size(), messages + 1);
+  EXPECT_THROW(page.WriteTable(dir_ / "no such folder" / "table.csv"), SaveError);
 
   // A new save, a changed one and one gone.
   WriteSave("d.CivWarlordsSave", ExampleSave(4));

@@ -51,6 +51,7 @@ SavesPage::SavesPage(PageList& pages) : Page({"Saves", "SavesSheet"}, pages) {
     ShowRows();
   });
   dropRules.OnClick([this] { DropRules(); });
+  cancel.OnClick([this] { CancelReading(); });
   saveTable.SetEnabled(false);
   exportHtml.SetEnabled(false);
   compare.SetEnabled(false);
@@ -61,6 +62,10 @@ SavesPage::SavesPage(PageList& pages) : Page({"Saves", "SavesSheet"}, pages) {
 
 std::vector<std::string> SavesPage::GameLineHeaders() {
   return {"Game", "Name", "First player", "Saves", "Turns", "Link"};
+}
+
+std::vector<SortKind> SavesPage::GameLineSorts() {
+  return {SortKind::Number, SortKind::Text, SortKind::Text, SortKind::Number, SortKind::Turn, SortKind::Text};
 }
 
 SavesPage::Entry SavesPage::Waiting(ListedSave file) {
@@ -85,6 +90,7 @@ bool SavesPage::OpenFolder(const fs::path& path) {
   for (ListedSave& file : files) entries_.push_back(Waiting(std::move(file)));
   IndexEntries();
   reading_ = readingDone_ = 0;
+  ++readingRound_;
   ChainGames();
   ShowRows();
   ShowProgress();
@@ -127,6 +133,9 @@ bool SavesPage::Rescan() {
 
 void SavesPage::ReadAllAgain() {
   for (Entry& entry : entries_) entry.state = State::Waiting;
+  reading_ = readingDone_ = 0;
+  ++readingRound_;
+  ShowProgress();
 }
 
 std::vector<fs::path> SavesPage::Listed() const {
@@ -167,6 +176,7 @@ void SavesPage::CancelReading() {
   for (Entry& entry : entries_)
     if (entry.state == State::Reading) entry.state = State::Skipped;
   reading_ = readingDone_ = 0;
+  ++readingRound_;
   ShowRows();
   ShowProgress();
 }
@@ -491,12 +501,6 @@ GameFrames SavesPage::FramesOfGame(const fs::path& save) const {
   return {};
 }
 
-void SavesPage::WriteTable(const fs::path& path) {
-  try {
-    WriteBytes(path, SaveTableCsv(ShownRows()));
-  } catch (const SaveError& e) {
-    messages_.Add(e.what());
-  }
-}
+void SavesPage::WriteTable(const fs::path& path) const { WriteBytes(path, SaveTableCsv(ShownRows())); }
 
 }  // namespace tolvane::form

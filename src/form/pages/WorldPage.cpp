@@ -223,14 +223,18 @@ std::optional<TimelapseRequest> WorldPage::TimelapseToSave() {
   return Timelapse();
 }
 
-void WorldPage::WriteTimelapse(const std::string& path, const TimelapseRequest& request) {
+void WorldPage::WriteTimelapse(const std::string& path, const TimelapseRequest& request, const std::stop_token& stop,
+                               const JobProgress& /*progress*/) {
+  // The encoder tells no progress and stops only when done; a writing
+  // stopped meanwhile writes nothing.
   const std::vector<uint8_t> gif = EncodeTimelapse(request.frames, request.options);
+  if (stop.stop_requested()) return;
   WriteBytes(PathFromUtf8(path), std::string_view(reinterpret_cast<const char*>(gif.data()), gif.size()));
 }
 
 bool WorldPage::SaveTimelapse(const std::string& path) {
   const std::optional<TimelapseRequest> request = TimelapseToSave();
-  if (request) WriteTimelapse(path, *request);
+  if (request) WriteTimelapse(path, *request, std::stop_token(), [](size_t, size_t) {});
   return request.has_value();
 }
 
