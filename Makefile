@@ -3,7 +3,8 @@
 # everything twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
 # cross-builds the parts without Qt for Windows, and runs the whole suite (the
 # Windows build's under Wine), as CI does. All first install the Debian packages
-# that are missing. Every build treats compiler warnings as errors.
+# that are missing. Our builds treat compiler warnings as errors
+# (TOLVANE_WERROR, off for anybody else's build).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -19,6 +20,8 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-d
            libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info \
            g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Our own builds: warnings are errors.
+OURS = -DTOLVANE_WERROR=ON
 
 .PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows install clean
 
@@ -31,7 +34,7 @@ deps:
 	fi
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_BENCH=ON $(OURS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
@@ -45,7 +48,7 @@ check: build
 
 test: check
 	$(MAKE) --no-print-directory tidy
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF $(OURS)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory windows
@@ -87,7 +90,7 @@ screenshots: build
 # Windows with MinGW-w64 into build-windows/; the tests run under Wine.
 windows: deps
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
+	  -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF $(OURS)
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j$(JOBS)
 
