@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 600
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev \
            fonts-dejavu-core zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
            nlohmann-json3-dev libcli11-dev clang-14 libclang-rt-14-dev clang-tidy libstb-dev libgif-dev qt6-svg-dev \
-           libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info \
+           libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info appstream scdoc librsvg2-bin man-db \
            g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Our own builds: warnings are errors.
@@ -94,8 +94,8 @@ windows: deps
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# Both programs, the launcher, the saves' MIME type, the icon and the README
-# under PREFIX (/usr/local unless given).
+# Both programs, the launcher, the saves' MIME type, the icon, the manual
+# pages, the README and the licences under PREFIX (/usr/local unless given).
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
