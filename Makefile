@@ -2,14 +2,16 @@
 # runs its tests (the quick round of everyday work), `make test` builds
 # everything twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
 # cross-builds the parts without Qt for Windows, and runs the whole suite (the
-# Windows build's under Wine), as CI does. All first install the Debian packages
-# that are missing. Our builds treat compiler warnings as errors
-# (TOLVANE_WERROR, off for anybody else's build).
+# Windows build's under Wine), then builds the Debian package, checks it with
+# lintian, installs it, uses it and purges it, as CI does. All first install
+# the Debian packages that are missing. Our builds treat compiler warnings as
+# errors (TOLVANE_WERROR, off for anybody else's build).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
+PACKAGE_BUILD ?= build-package
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -18,12 +20,14 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-d
            fonts-dejavu-core zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
            nlohmann-json3-dev libcli11-dev clang-14 libclang-rt-14-dev clang-tidy libstb-dev libgif-dev qt6-svg-dev \
            libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info appstream scdoc librsvg2-bin man-db \
-           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
+           dpkg-dev lintian g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Our own builds: warnings are errors.
 OURS = -DTOLVANE_WERROR=ON
+# Debian's build flags with every hardening feature, for the package.
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows install clean
+.PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows package install clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -52,6 +56,9 @@ test: check
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory windows
+	$(MAKE) --no-print-directory package
+	lintian --fail-on error,warning --display-info tolvane_*.deb
+	$(SUDO) tests/package/check-package.sh tolvane_*.deb
 
 # The naming rules of .clang-tidy over every source file below src/.
 tidy: build
@@ -94,6 +101,20 @@ windows: deps
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# The Debian package tolvane_VERSION_ARCH.deb in this folder, made by CPack
+# (cmake/Packaging.cmake) in a build of its own, PACKAGE_BUILD, as Debian
+# builds: Release with dpkg-buildflags' flags, every hardening on, without the
+# tests and benchmarks.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVANE_BENCH=OFF $(OURS) \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j$(JOBS)
+	rm -f $(PACKAGE_BUILD)/tolvane_*.deb tolvane_*.deb
+	cd $(PACKAGE_BUILD) && cpack
+	cp $(PACKAGE_BUILD)/tolvane_*.deb .
+	@ls -l tolvane_*.deb
+
 # Both programs, the launcher, the saves' MIME type, the icon, the manual
 # pages, the README and the licences under PREFIX (/usr/local unless given).
 install: build
@@ -103,4 +124,4 @@ demo: build
 	$(BUILD)/tools/make_demo examples
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(PACKAGE_BUILD) tolvane_*.deb
