@@ -17,6 +17,7 @@
 #include "form/SaveTableRun.h"
 #include "form/exports/SaveTableText.h"
 #include "save/SaveError.h"
+#include "save/SaveFile.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::report {
@@ -95,6 +96,7 @@ class ProgressLine {
 void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, std::ostream& out) {
   switch (format) {
     case TableFormat::Text:
+    case TableFormat::Html:  // a page is the games' only (--games)
       out << form::SaveTableText(rows);
       break;
     case TableFormat::Csv:
@@ -146,9 +148,19 @@ Json RowJson(const SaveRow& row) {
 
 bool ReadRulesOption(const TableOptions& options, std::optional<form::EventRules>& rules, std::ostream& err) {
   if (options.rules.empty()) return true;
-  form::EventRulesRead read = form::ReadEventRules(PathFromUtf8(options.rules));
+  // A file that cannot be read is named by its message; what is wrong
+  // inside it is told after its name, as the window's status bar tells it.
+  ByteBuffer bytes;
+  try {
+    bytes = ReadWholeFile(PathFromUtf8(options.rules));
+  } catch (const SaveError& e) {
+    err << "tolvane-report: " << e.what() << "\n";
+    return false;
+  }
+  form::EventRulesRead read =
+      form::ParseEventRules(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!read.rules) {
-    err << "tolvane-report: " << read.error << "\n";
+    err << "tolvane-report: " << options.rules << ": " << read.error << "\n";
     return false;
   }
   rules = std::move(read.rules);

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/WriteTarget.h"
 #include "form/Form.h"
 #include "form/Games.h"
 #include "save/FileWrite.h"
@@ -44,13 +45,8 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
   options.layers = {.owners = world.showOwners.Checked(),
                     .cities = world.showCities.Checked(),
                     .resources = world.showResources.Checked()};
-  const auto output = PathFromUtf8(request.output);
-  try {
-    RefuseToWriteOverASave(output);  // before reading every save
-  } catch (const SaveError& e) {
-    err << "tolvane-report: " << e.what() << "\n";
-    return 1;
-  }
+  // The target before a single save is read: a long read is not wasted.
+  if (!CheckTarget(request.output, err)) return 1;
   TableOptions table = request.table;
   table.worldFrames = true;
   const std::vector<form::SaveRow> rows = ReadRows(table, err);
@@ -65,14 +61,17 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
                        games.size() == 1 ? "" : "s");
     return 2;
   }
+  // A save that could not be loaded belongs to no game: it is named, and
+  // it fails the run unless a game is picked (it then is not the game's).
   bool leftOut = false;
   for (const form::SaveRow& row : rows)
     if (!row.loaded) {
       err << fmt::format("tolvane-report: left out \"{}\": {}\n", FileName(row), row.cells[form::kErrorColumn]);
-      leftOut = true;
+      leftOut = request.game == 0;
     }
   if (games.empty()) {
-    err << "tolvane-report: no save could be loaded: no timelapse written.\n";
+    err << fmt::format("tolvane-report: Cannot write \"{}\". No save could be loaded: no timelapse written.\n",
+                       request.output);
     return 1;
   }
   const form::Game& game = games[size_t(request.game > 0 ? request.game - 1 : 0)];
@@ -84,13 +83,20 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
           "tolvane-report: left out \"{}\": the save shows no map (its first slot has a password, or "
           "it holds none).\n",
           FileName(row));
+      leftOut = true;
       continue;
     }
     frames.push_back(row.world);
   }
+  std::vector<uint8_t> gif;
   try {
-    const std::vector<uint8_t> gif = form::EncodeTimelapse(frames, options);
-    WriteBytes(output, std::string_view(reinterpret_cast<const char*>(gif.data()), gif.size()));
+    gif = form::EncodeTimelapse(frames, options);
+  } catch (const SaveError& e) {
+    err << fmt::format("tolvane-report: Cannot write \"{}\". {}\n", request.output, e.what());
+    return 1;
+  }
+  try {
+    WriteBytes(PathFromUtf8(request.output), std::string_view(reinterpret_cast<const char*>(gif.data()), gif.size()));
   } catch (const SaveError& e) {
     err << "tolvane-report: " << e.what() << "\n";
     return 1;

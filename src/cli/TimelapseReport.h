@@ -21,10 +21,13 @@ struct TimelapseRequest {
   std::vector<std::string> checks;
 };
 
-// Reads the saves, picks the game and writes its timelapse, with notes on
-// `err`. Returns the exit status: 0 written with every save, 1 written
-// without the saves that could not be loaded (each named on `err`), or not
-// written (its reason on `err`, nothing left in its place), 2 when the
+// Checks the target, reads the saves, picks the game and writes its
+// timelapse, with notes on `err`. Returns the exit status: 0 written with
+// every save, 1 written without the saves that could not be loaded or show
+// no map (each named on `err`; with a game picked, a save that could not be
+// loaded, which belongs to no game, is named but does not count), or not
+// written (its reason on `err`, nothing left in its place; a target that
+// cannot be written is refused before any save is read), 2 when the
 // saves hold several games and none is picked, the game picked does not
 // exist, a check box clicked is not one of the World page's, or the build
 // cannot write a timelapse.

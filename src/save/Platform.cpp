@@ -1,6 +1,8 @@
 #include "save/Platform.h"
 
 #include <cerrno>
+#include <chrono>
+#include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -166,5 +168,19 @@ void LowerThisThreadsPriority() {
 }
 
 #endif
+
+FileTime LastWriteTime(const std::filesystem::path& path, const char* format) {
+  std::error_code error;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+  if (error) return {};
+  const std::time_t t =
+      std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+          std::filesystem::file_time_type::clock::to_sys(written)));
+  std::tm local{};
+  if (!LocalTime(t, local)) return {};
+  char text[64];
+  const size_t n = std::strftime(text, sizeof text, format, &local);
+  return {std::string(text, n), int64_t(t)};
+}
 
 }  // namespace tolvane::platform

@@ -154,7 +154,9 @@ TEST(CompareReport, ExitStatuses) {
        {"--compare " + Example("demo"), "--compare " + Example("demo") + " " + Example("demo") + " " + Example("demo"),
         Example("demo") + " --compare " + Example("demo") + " " + Example("demo")}) {
     SCOPED_TRACE(args);
-    EXPECT_EQ(RunReportErrors(args).substr(0, 26), "--compare takes two saves:");
+    EXPECT_EQ(RunReportErrors(args),
+              "tolvane-report: --compare takes two saves: --compare EARLIER LATER\n"
+              "Run with --help for more information.\n");
   }
 }
 

@@ -99,9 +99,14 @@ TEST(ReportProcess, JsonHasEveryTabAndControlInItsShape) {
 
 TEST(ReportProcess, ActionsRunInOrderThroughTheHandlers) {
   const json plain = json::parse(Report(kDemo + " --json").out);
-  // "Load File" asks for a file and gets "cancelled"; "Compare" is disabled
-  // without two rows selected: neither changes anything.
-  EXPECT_EQ(json::parse(Report(kDemo + " --json --click Button1 --click CompareButton").out), plain);
+  // "Load File" and the "Save …" buttons ask for a file and get
+  // "cancelled"; "Compare" is disabled without two rows selected: none
+  // changes anything.
+  EXPECT_EQ(
+      json::parse(Report(kDemo + " --json --click Button1 --click CompareButton --click WorldSavePictureButton"
+                                 " --click WorldSaveTimelapseButton --click CompareSaveButton --click SaveTableButton")
+                      .out),
+      plain);
   const Outcome run = Report(kDemo +
                              " --json --set Edit11=abc --select PlayerInfoSelect=1 --check ShowAICheckBox"
                              " --set Edit11=1 --set AnarchyWorldSizeBox=Huge --set NewCivicsE=2");
@@ -156,6 +161,81 @@ TEST(ReportProcess, ExitStatusAndExports) {
   for (const char* args : {"--frobnicate", "--select NoSuchBox=0", "--select GraphSelect=7", "--set Edit11",
                            "--check Edit3", "--select GraphSelect=x", "--click Edit3", "--click NoSuchButton"})
     EXPECT_EQ(Report(kDemo + " " + args).status, 2) << args;
+}
+
+// A usage error is told on one line that begins with the program's name and
+// says what is wrong; nothing goes to standard output.
+TEST(ReportProcess, UsageErrorsSayWhatIsWrong) {
+  const struct {
+    std::string args;
+    std::string error;  // the first line of standard error
+  } kCases[] = {
+      {"''", "SAVE: an empty path names no file"},
+      {"--frobnicate", "The following argument was not expected: --frobnicate"},
+      {kDemo + " --table " + kDemo, "SAVE excludes --table"},
+      {"--table a --games b", "--table excludes --games"},
+      {kDemo + " -q --json", "--json excludes --quiet"},
+      {"--table a --game 2", "--table excludes --game"},
+      {"--compare " + kDemo + " " + kDemo + " --set NickE=x", "--compare excludes --set"},
+      {"--recursive", "--recursive needs --table, --games or --timelapse"},
+      {kDemo + " --format csv", "--format needs --table or --games"},
+      {kDemo + " --world-scale 2", "--world-scale needs --export-world or --timelapse"},
+      {"--world-scale 0 --export-world w.png", "--world-scale: Value 0 not in range 1 to 32"},
+      {"--table a --format xml", "--format: xml not in {text,csv,json}"},
+      {"--table a --format 2", "--format: 2 not in {text,csv,json}"},
+      {"--timelapse out.gif", "--timelapse takes the GIF to write and the saves: --timelapse OUT PATH..."},
+      {kDemo + " --select GraphSelect=7", "--select GraphSelect=7: 'GraphSelect' has no item 7"},
+      {kDemo + " --select GraphSelect=x", "--select GraphSelect=x: expects an item number, not 'x'"},
+      {kDemo + " --set Edit11", "--set Edit11: expects NAME=VALUE, not 'Edit11'"},
+      {kDemo + " --click NoSuchButton", "--click NoSuchButton: no button named 'NoSuchButton'"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const Outcome run = Report(c.args + " --json");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::string errors = tolvane::testing::RunReportErrors(c.args);
+    EXPECT_EQ(errors.substr(0, errors.find('\n')), "tolvane-report: " + c.error);
+  }
+}
+
+// Every file to be written is looked at before the save is read: a target
+// that cannot be written ends the run at once (1), each one named, and the
+// save is not read (a damaged save would say so), nothing printed.
+TEST(ReportProcess, TargetsAreCheckedBeforeTheSaveIsRead) {
+  const std::string dir = ::testing::TempDir() + "/targets";
+  std::filesystem::create_directories(dir);
+  const std::string damaged = dir + "/damaged.CivWarlordsSave", copy = dir + "/copy.CivWarlordsSave";
+  tolvane::testing::WriteFile(damaged, std::vector<uint8_t>{'n', 'o'});
+  std::filesystem::copy_file(DEMO_SAVE, copy, std::filesystem::copy_options::overwrite_existing);
+  const std::string missing = dir + "/no such folder/m.txt";
+  const struct {
+    std::string exports;
+    std::string errors;
+  } kCases[] = {
+      {" --export-map '" + missing + "'",
+       "tolvane-report: Cannot write \"" + missing + "\". No such file or directory.\n"},
+      {" --export-world '" + dir + "'", "tolvane-report: Cannot write \"" + dir + "\". Is a directory.\n"},
+      {" --export-histories '" + copy + "' --export-image '" + missing + "' --export-map '" + dir + "/fine.txt'",
+       "tolvane-report: Cannot write \"" + missing +
+           "\". No such file or directory.\n"
+           "tolvane-report: Cannot write \"" +
+           copy + "\". It holds a saved game, and Tolvane never writes over a save.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.exports);
+    const std::string args = "'" + damaged + "' --json" + c.exports;
+    const Outcome run = Report(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(tolvane::testing::RunReportErrors(args), c.errors);
+  }
+  // The writable target was left alone, nothing was made beside it.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"copy.CivWarlordsSave", "damaged.CivWarlordsSave"}));
+  std::filesystem::remove_all(dir);
 }
 
 // --load runs "Load File" with the path typed in, in order with the other
@@ -238,20 +318,25 @@ TEST(ReportProcess, WorldPictureAndHistoriesExports) {
   EXPECT_NE(ReadAll(dir + "/resources.png"), plain);
 
   // A save whose first slot has a password has no picture: none is written,
-  // the message says why, the save loaded all the same; the histories
-  // have no rows.
+  // the message says why and the run fails; the other exports are written
+  // (the histories have no rows) and the report printed all the same.
   auto locked = tolvane::testing::ExampleSave();
   locked.slots[0].password = "secret";
   tolvane::testing::WriteFile(dir + "/locked.CivWarlordsSave", tolvane::testing::WriteSaveFile(locked));
-  run = Report("'" + dir + "/locked.CivWarlordsSave' --json --export-world '" + dir +
-               "/locked.png' --export-histories '" + dir + "/locked.csv'");
-  EXPECT_EQ(run.status, 0);
+  const std::string lockedArgs = "'" + dir + "/locked.CivWarlordsSave' --json --export-world '" + dir +
+                                 "/locked.png' --export-histories '" + dir + "/locked.csv'";
+  run = Report(lockedArgs);
+  EXPECT_EQ(run.status, 1);
   const json j = json::parse(run.out);
   EXPECT_EQ(j["messages"],
             json::array({"The map is not shown for a save whose first slot has a password: no picture written."}));
   EXPECT_EQ(j["tabs"]["World"], false);
   EXPECT_FALSE(std::ifstream(dir + "/locked.png").good());
   EXPECT_EQ(ReadAll(dir + "/locked.csv"), "player,slot,series,turn,value\r\n");
+  EXPECT_EQ(tolvane::testing::RunReportErrors(lockedArgs),
+            "tolvane-report: Cannot write \"" + dir +
+                "/locked.png\". The map is not shown for a save whose first slot has a password: no picture "
+                "written.\n");
 
   // A file that cannot be written fails; a scale out of range is a usage error.
   EXPECT_EQ(Report(kDemo + " --export-world '" + dir + "/no such folder/w.png'").status, 1);
@@ -267,16 +352,30 @@ TEST(ReportProcess, QuietExportsPrintNoReport) {
   const std::string dir = ::testing::TempDir() + "/quiet";
   std::filesystem::create_directories(dir);
   const std::string exports = " --export-world '" + dir + "/w.png' --export-histories '" + dir +
-                              "/h.csv' --export-map '" + dir + "/m.txt' --export-image '" + dir + "/i.img'";
+                              "/h.csv' --export-map '" + dir + "/m.txt' --export-image '" + dir +
+                              "/i.img' --export-html '" + dir + "/p.html'";
   for (const char* quiet : {" -q", " --quiet"}) {
     SCOPED_TRACE(quiet);
-    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img"}) std::filesystem::remove(dir + "/" + file);
+    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img", "p.html"}) std::filesystem::remove(dir + "/" + file);
     const Outcome run = Report(kDemo + exports + quiet);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img"})
+    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img", "p.html"})
       EXPECT_FALSE(ReadAll(dir + "/" + file).empty()) << file;
   }
+  EXPECT_TRUE(ReadAll(dir + "/p.html").starts_with("<!DOCTYPE html>"));
+  // The Graph page's buttons ask for a file, and a report answers
+  // "cancelled": nothing is written, and nothing is wrong.
+  const auto files = [&] { return std::distance(std::filesystem::directory_iterator(dir), {}); };
+  const auto before = files();
+  const Outcome clicked = Report(kDemo + " -q --click SaveChartButton --click SaveDataButton --click CopyDataButton");
+  EXPECT_EQ(clicked.status, 0);
+  EXPECT_EQ(files(), before);
+  // A page is the games' only.
+  EXPECT_EQ(Report("--table " + kDemo + " --format html").status, 2);
+  EXPECT_NE(
+      tolvane::testing::RunReportErrors("--table " + kDemo + " --format html").find("--format html needs --games"),
+      std::string::npos);
   // The same export as with the report printed.
   EXPECT_NE(Report(kDemo + " --export-map '" + dir + "/loud.txt'").out, "");
   EXPECT_EQ(ReadAll(dir + "/m.txt"), ReadAll(dir + "/loud.txt"));
@@ -287,7 +386,7 @@ TEST(ReportProcess, QuietExportsPrintNoReport) {
   tolvane::testing::WriteFile(dir + "/locked.CivWarlordsSave", tolvane::testing::WriteSaveFile(locked));
   const std::string lockedWorld = "'" + dir + "/locked.CivWarlordsSave' -q --export-world '" + dir + "/locked.png'";
   Outcome run = Report(lockedWorld);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(tolvane::testing::RunReportErrors(lockedWorld).find("no picture written"), std::string::npos);
   const std::string unwritable = kDemo + " -q --export-map '" + dir + "/no such folder/m.txt'";
@@ -295,30 +394,46 @@ TEST(ReportProcess, QuietExportsPrintNoReport) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(tolvane::testing::RunReportErrors(unwritable).find("Cannot write"), std::string::npos);
+  // The status is the run's: a save that does not load, or a --load that
+  // fails, is a failure with or without -q.
+  std::ofstream(dir + "/junk.CivWarlordsSave") << "not a save";
+  for (const std::string& args : {"'" + dir + "/junk.CivWarlordsSave' -q", "'" + dir + "/none.CivWarlordsSave' -q",
+                                  kDemo + " --load '" + dir + "/junk.CivWarlordsSave' -q"}) {
+    SCOPED_TRACE(args);
+    run = Report(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(tolvane::testing::RunReportErrors(args).substr(0, 16), "tolvane-report: ");
+  }
   // No report at all goes with one: --json, --table and --compare are usage errors.
   for (const std::string& args : {kDemo + " -q --json", "-q --table " + kDemo, "-q --compare " + kDemo + " " + kDemo})
     EXPECT_EQ(Report(args).status, 2) << args;
 }
 
 // No export writes over a save, the loaded one or another: the export fails
-// (1) with a message naming the file, which stays byte for byte.
+// (1) with a message naming the file, which stays byte for byte. (The saves
+// are copies: a fault here must not spoil the committed example.)
 TEST(ReportProcess, ExportsNeverWriteOverASave) {
-  const std::string dir = ::testing::TempDir();
-  const std::string copy = dir + "/copy.CivWarlordsSave";
-  tolvane::testing::WriteFile(copy, tolvane::testing::WriteSaveFile(tolvane::testing::ExampleSave()));
-  const std::string before = ReadAll(copy), demo = ReadAll(DEMO_SAVE);
-  for (const char* option : {"--export-world", "--export-image", "--export-map", "--export-histories"}) {
-    for (const std::string& target : {copy, std::string(DEMO_SAVE)}) {
+  const std::string dir = ::testing::TempDir() + "/never-over-a-save";
+  std::filesystem::create_directories(dir);
+  const std::string loaded = dir + "/loaded.CivWarlordsSave", other = dir + "/other.CivWarlordsSave";
+  std::filesystem::copy_file(DEMO_SAVE, loaded, std::filesystem::copy_options::overwrite_existing);
+  tolvane::testing::WriteFile(other, tolvane::testing::WriteSaveFile(tolvane::testing::ExampleSave()));
+  const std::string loadedBefore = ReadAll(loaded), otherBefore = ReadAll(other);
+  for (const char* option :
+       {"--export-world", "--export-image", "--export-map", "--export-histories", "--export-html"}) {
+    for (const std::string& target : {other, loaded}) {
       SCOPED_TRACE(std::string(option) + " " + target);
-      const std::string args = kDemo + " " + option + " '" + target + "'";
+      const std::string args = "'" + loaded + "' " + option + " '" + target + "'";
       EXPECT_EQ(Report(args).status, 1);
       EXPECT_EQ(tolvane::testing::RunReportErrors(args),
                 "tolvane-report: Cannot write \"" + target +
                     "\". It holds a saved game, and Tolvane never writes over a save.\n");
     }
   }
-  EXPECT_EQ(ReadAll(copy), before);
-  EXPECT_EQ(ReadAll(DEMO_SAVE), demo);
+  EXPECT_EQ(ReadAll(loaded), loadedBefore);
+  EXPECT_EQ(ReadAll(other), otherBefore);
+  std::filesystem::remove_all(dir);
 }
 
 // The report or an export that cannot be written whole is a failure (1),

@@ -126,10 +126,16 @@ TEST_F(TimelapseReport, OneFramePerSaveInTurnOrderTheDamagedSaveLeftOut) {
                25);
 }
 
+// A game picked is judged by its own saves: the damaged file, which belongs
+// to no game, is named but fails only a run that picks none; a save of the
+// game that shows no map fails it.
 TEST_F(TimelapseReport, SeveralGamesAreRefusedUnlessOneIsPicked) {
   SaveDescription other = ExampleSave(4);
   other.gameName = "Other Lands";
   Write("game/other.CivWarlordsSave", other);
+  other.elapsedTurns += 10;
+  other.slots[0].password = "secret";
+  Write("game/other-locked.CivWarlordsSave", other);
   const fs::path gif = dir_ / "picked.gif";
   const std::string base = "--timelapse " + Quoted(gif) + " " + Quoted(dir_ / "game") + " --world-scale 2";
   const struct {
@@ -140,8 +146,8 @@ TEST_F(TimelapseReport, SeveralGamesAreRefusedUnlessOneIsPicked) {
   } kCases[] = {
       {"", 2, "the saves hold 2 games; pick one with --game N:\n  Game 1: Tolvane Example, ", 0},
       {" --game 3", 2, "--game 3: the saves hold 2 games.", 0},
-      {" --game 1", 1, "left out \"d-damaged.CivWarlordsSave\"", 3},
-      {" --game 2", 1, "left out \"d-damaged.CivWarlordsSave\"", 1},
+      {" --game 1", 0, "left out \"d-damaged.CivWarlordsSave\": The save is cut short", 3},
+      {" --game 2", 1, "left out \"other-locked.CivWarlordsSave\": the save shows no map", 1},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.options);
@@ -160,33 +166,52 @@ TEST_F(TimelapseReport, SeveralGamesAreRefusedUnlessOneIsPicked) {
   }
 }
 
+// A target that cannot be written is refused before a single save is read
+// (among the saves a damaged one and a folder without saves, which once read
+// are told of), and left as it was.
 TEST_F(TimelapseReport, ATargetThatCannotBeWrittenIsLeftAsItWas) {
-  const std::string saves = Quoted(dir_ / "game/b-early.CivWarlordsSave");
+  fs::create_directories(dir_ / "empty");
+  fs::create_directories(dir_ / "a folder");
+  const std::string saves = Quoted(dir_ / "game") + " " + Quoted(dir_ / "empty");
+  const fs::path save = dir_ / "game/b-early.CivWarlordsSave";
   SaveDescription locked = ExampleSave();
   locked.slots[0].password = "secret";
   Write("locked/locked.CivWarlordsSave", locked);
   const fs::path existing = dir_ / "existing.gif";
   std::ofstream(existing) << "an older picture";
+  const auto cannotWrite = [](const fs::path& target, const std::string& reason) {
+    return "tolvane-report: Cannot write \"" + target.string() + "\". " + reason + "\n";
+  };
   const struct {
-    std::string args;
     fs::path target;
-    std::string error;
+    std::string saves;
+    std::string errors;  // all of standard error; with `part`, a part of it
+    bool part = false;
   } kCases[] = {
-      // A folder that does not exist.
-      {"--timelapse " + Quoted(dir_ / "missing/out.gif") + " " + saves, dir_ / "missing/out.gif", "Cannot write"},
+      {dir_ / "missing/out.gif", saves, cannotWrite(dir_ / "missing/out.gif", "No such file or directory.")},
+      {dir_ / "a folder", saves, cannotWrite(dir_ / "a folder", "Is a directory.")},
       // A save is never written over.
-      {"--timelapse " + saves + " " + saves, dir_ / "game/b-early.CivWarlordsSave", "b-early.CivWarlordsSave"},
+      {save, saves, cannotWrite(save, "It holds a saved game, and Tolvane never writes over a save.")},
       // No save with a map to show: nothing to write.
-      {"--timelapse " + Quoted(existing) + " " + Quoted(dir_ / "locked"), existing, "the save shows no map"},
+      {existing, Quoted(dir_ / "locked"),
+       "the save shows no map (its first slot has a password, or it holds none).\n" +
+           cannotWrite(existing, "None of the saves has a map to show: no timelapse written."),
+       true},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args);
+    const std::string args = "--timelapse " + Quoted(c.target) + " " + c.saves;
+    SCOPED_TRACE(args);
     const bool existed = fs::exists(c.target);
-    const std::string before = existed ? Contents(c.target) : "";
-    EXPECT_EQ(RunReport(c.args).status, 1);
-    EXPECT_NE(RunReportErrors(c.args).find(c.error), std::string::npos);
+    const std::string before = fs::is_regular_file(c.target) ? Contents(c.target) : "";
+    EXPECT_EQ(RunReport(args).status, 1);
+    const std::string errors = RunReportErrors(args);
+    if (c.part) {
+      EXPECT_NE(errors.find(c.errors), std::string::npos) << errors;
+    } else {
+      EXPECT_EQ(errors, c.errors);
+    }
     EXPECT_EQ(fs::exists(c.target), existed);
-    if (existed) {
+    if (fs::is_regular_file(c.target)) {
       EXPECT_EQ(Contents(c.target), before);
     }
   }
