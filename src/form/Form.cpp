@@ -58,14 +58,14 @@ void Form::BindButtons() {
   saves.OnOpen([this](const std::filesystem::path& save) { Load(PathText(save)); });
   saves.exportHtml.OnClick([this] {
     const std::string path =
-        dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)",
-                               PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html")});
+        AskFileToWrite({"Export HTML", "HTML page (*.html)",
+                        PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html")});
     if (!path.empty())
       WriteExport(path, "The page of the games", [&] { WriteBytes(PathFromUtf8(path), saves.GamesPage()); });
   });
   // The Graph page's chart and its lines.
   graph.saveChart.OnClick([this] {
-    const std::string path = dialogs_->AskSaveFile(
+    const std::string path = AskFileToWrite(
         {"Save Chart", "PNG image (*.png);;SVG image (*.svg)", ProposedPath(graph.ExportName() + ".png")});
     if (!path.empty())
       WriteExport(path, "The chart", [&] { graph.SaveChart(path, PathText(PathFromUtf8(shown_.path).filename())); });
@@ -73,7 +73,7 @@ void Form::BindButtons() {
   graph.copyData.OnClick([this] { dialogs_->CopyText(graph.DataCsv(), "text/csv"); });
   graph.saveData.OnClick([this] {
     const std::string path =
-        dialogs_->AskSaveFile({"Save Data", "CSV file (*.csv)", ProposedPath(graph.ExportName() + ".csv")});
+        AskFileToWrite({"Save Data", "CSV file (*.csv)", ProposedPath(graph.ExportName() + ".csv")});
     if (!path.empty()) WriteExport(path, "The chart's data", [&] { graph.SaveData(path); });
   });
   saves.compare.OnClick([this] {
@@ -144,7 +144,7 @@ void Form::ExportHtml() {
     const std::filesystem::path save = PathFromUtf8(shown_.path);
     proposed = PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + ".html"));
   }
-  const std::string path = dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)", proposed});
+  const std::string path = AskFileToWrite({"Export HTML", "HTML page (*.html)", proposed});
   if (!path.empty()) WriteExport(path, "The page", [&] { WriteBytes(PathFromUtf8(path), FormHtml(*this)); });
 }
 
