@@ -3,14 +3,17 @@
 # everything twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
 # the parts without Qt a third time with ThreadSanitizer for the tests that run
 # threads, cross-builds the parts without Qt for Windows, and runs the whole
-# suite (the Windows build's under Wine), as CI does. All first install the Debian packages
-# that are missing. Every build treats compiler warnings as errors.
+# suite (the Windows build's under Wine), then builds the Debian package, checks
+# it with lintian, installs it, uses it and purges it, as CI does. All first
+# install the Debian packages that are missing. Our builds treat compiler
+# warnings as errors (TOLVANE_WERROR, off for anybody else's build).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
+PACKAGE_BUILD ?= build-package
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -18,11 +21,15 @@ FUZZ_SECONDS ?= 600
 PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev \
            fonts-dejavu-core zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
            nlohmann-json3-dev libcli11-dev clang-14 libclang-rt-14-dev clang-tidy libstb-dev libgif-dev qt6-svg-dev \
-           libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info \
-           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 chromium
+           libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info appstream scdoc librsvg2-bin man-db \
+           dpkg-dev lintian g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 chromium
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Our own builds: warnings are errors.
+OURS = -DTOLVANE_WERROR=ON
+# Debian's build flags with every hardening feature, for the package.
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: deps build run check test tsan tidy golden bench fuzz screenshots demo windows install clean
+.PHONY: deps build run check test tsan tidy golden bench fuzz screenshots demo windows package install clean
 
 deps:
 	@# Node.js and npm count as present when their commands are, whichever package brought them
@@ -40,7 +47,7 @@ deps:
 	  (cd tests/browser && npm ci --no-audit --no-fund)
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_BENCH=ON $(OURS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
@@ -54,11 +61,14 @@ check: build
 
 test: check
 	$(MAKE) --no-print-directory tidy
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF $(OURS)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory windows
+	$(MAKE) --no-print-directory package
+	lintian --fail-on error,warning --display-info tolvane_*.deb
+	$(SUDO) tests/package/check-package.sh tolvane_*.deb
 
 # ThreadSanitizer over the tests without Qt that run threads: the worker
 # helper, the table of many saves and its games, the timelapse, the load
@@ -68,7 +78,7 @@ test: check
 TSAN_TESTS ?= ^(Workers|SaveTableTest|GamesTest|SavesGamesTest|Timelapse|WorldTimelapseTest|LoadTest|TableReport|TimelapseReport)\.
 tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-	  -DTOLVANE_TSAN=ON -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
+	  -DTOLVANE_TSAN=ON -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF $(OURS)
 	cmake --build $(TSAN_BUILD) -j$(JOBS) --target form_test report_test
 	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 	  ctest --output-on-failure -j$(JOBS) -R '$(TSAN_TESTS)'
@@ -115,12 +125,26 @@ screenshots: build
 # Windows with MinGW-w64 into build-windows/; the tests run under Wine.
 windows: deps
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
+	  -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF $(OURS)
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# Both programs, the launcher, the saves' MIME type, the icon and the README
-# under PREFIX (/usr/local unless given).
+# The Debian package tolvane_VERSION_ARCH.deb in this folder, made by CPack
+# (cmake/Packaging.cmake) in a build of its own, PACKAGE_BUILD, as Debian
+# builds: Release with dpkg-buildflags' flags, every hardening on, without the
+# tests and benchmarks.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVANE_BENCH=OFF $(OURS) \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j$(JOBS)
+	rm -f $(PACKAGE_BUILD)/tolvane_*.deb tolvane_*.deb
+	cd $(PACKAGE_BUILD) && cpack
+	cp $(PACKAGE_BUILD)/tolvane_*.deb .
+	@ls -l tolvane_*.deb
+
+# Both programs, the launcher, the saves' MIME type, the icon, the manual
+# pages, the README and the licences under PREFIX (/usr/local unless given).
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -128,4 +152,4 @@ demo: build
 	$(BUILD)/tools/make_demo examples
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(PACKAGE_BUILD) tolvane_*.deb

@@ -1,8 +1,9 @@
 # Installs the build into a scratch prefix and checks the tree: both programs
-# (the report runs from there), the launcher and the MIME type valid and
-# agreeing, the type known to the MIME database, the icon and the README.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DGUI=ON|OFF -DDESKTOP_FILE_VALIDATE=... -DXMLLINT=... -DVERSION=...
-#       -P CheckInstall.cmake
+# (they run from there), the launcher, the metainfo and the MIME type valid and
+# agreeing, the type known to the MIME database, the icon at every size, the
+# manual pages, the README and the licences.
+# cmake -DBUILD_DIR=... -DPREFIX=... -DGUI=ON|OFF -DAPP_ID=... -DDESKTOP_FILE_VALIDATE=... -DXMLLINT=...
+#       -DVERSION=... -P CheckInstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE failed
                 OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -10,13 +11,17 @@ if(failed)
   message(FATAL_ERROR "cmake --install failed:\n${output}")
 endif()
 
-set(desktop ${PREFIX}/share/applications/tolvane.desktop)
+set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
 set(mime ${PREFIX}/share/mime/packages/tolvane.xml)
-set(expected bin/tolvane-report share/applications/tolvane.desktop share/mime/packages/tolvane.xml
-             share/icons/hicolor/scalable/apps/tolvane.svg share/doc/tolvane/README.md
-             share/doc/tolvane/docs/report-contract.md)
+set(icons 16 22 24 32 48 64 128 256 512)
+set(expected bin/tolvane-report share/mime/packages/tolvane.xml share/doc/tolvane/README.md
+             share/doc/tolvane/docs/report-contract.md share/doc/tolvane/copyright share/man/man1/tolvane-report.1.gz)
 if(GUI)
-  list(APPEND expected bin/tolvane)
+  list(APPEND expected bin/tolvane share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+       share/icons/hicolor/scalable/apps/tolvane.svg share/man/man1/tolvane.1.gz)
+  foreach(size ${icons})
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/tolvane.png)
+  endforeach()
 endif()
 foreach(file ${expected})
   if(NOT EXISTS ${PREFIX}/${file})
@@ -24,32 +29,25 @@ foreach(file ${expected})
   endif()
 endforeach()
 
-execute_process(COMMAND ${PREFIX}/bin/tolvane-report --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
-if(failed OR NOT version STREQUAL "tolvane-report ${VERSION}\n")
-  message(FATAL_ERROR "the installed tolvane-report does not run: '${version}'")
+set(programs tolvane-report)
+if(GUI)
+  list(APPEND programs tolvane)
 endif()
-
-execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop} RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "desktop-file-validate finds fault with ${desktop}")
-endif()
+foreach(program ${programs})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${PREFIX}/bin/${program} --version
+                  OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+  if(failed OR NOT version STREQUAL "${program} ${VERSION}\n")
+    message(FATAL_ERROR "the installed ${program} does not run: '${version}'")
+  endif()
+endforeach()
 execute_process(COMMAND ${XMLLINT} --noout ${mime} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${mime} is not well-formed XML")
 endif()
-
-# The launcher opens the type the MIME entry defines, and the MIME database
-# (refreshed by the install) maps the saves' names to it.
-file(READ ${desktop} launcher)
 file(READ ${mime} mimeXml)
 string(REGEX MATCH "type=\"([^\"]+)\"" ignored "${mimeXml}")
 set(type ${CMAKE_MATCH_1})
-foreach(line "MimeType=${type};" "Exec=tolvane %f" "Icon=tolvane")
-  string(FIND "${launcher}" "\n${line}\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the launcher has no line '${line}'")
-  endif()
-endforeach()
+# The MIME database (refreshed by the install) maps the saves' names to the type.
 if(NOT EXISTS ${PREFIX}/share/mime/globs2)
   message(FATAL_ERROR "the install did not refresh the MIME database in ${PREFIX}/share/mime")
 endif()
@@ -57,5 +55,36 @@ file(STRINGS ${PREFIX}/share/mime/globs2 globs REGEX "${type}")
 string(TOLOWER "${globs}" globs)
 if(NOT globs MATCHES "\\*\\.civwarlordssave")
   message(FATAL_ERROR "the MIME database does not map *.CivWarlordsSave to ${type}: '${globs}'")
+endif()
+
+if(GUI)
+  # Each icon is a PNG of its size: the width and height of its header.
+  foreach(size ${icons})
+    set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/tolvane.png)
+    file(READ ${icon} header LIMIT 24 HEX)
+    math(EXPR hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${hex}" 2 -1 hex)
+    string(LENGTH "${hex}" digits)
+    while(digits LESS 8)
+      string(PREPEND hex 0)
+      math(EXPR digits "${digits} + 1")
+    endwhile()
+    if(NOT header MATCHES "^89504e470d0a1a0a0000000d49484452${hex}${hex}$")
+      message(FATAL_ERROR "${icon} is not a PNG of ${size} x ${size} pixels: ${header}")
+    endif()
+  endforeach()
+
+  # The launcher is valid and opens the type the MIME entry defines.
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "desktop-file-validate finds fault with ${desktop}")
+  endif()
+  file(READ ${desktop} launcher)
+  foreach(line "MimeType=${type};" "Exec=tolvane %f" "Icon=tolvane")
+    string(FIND "${launcher}" "\n${line}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the launcher has no line '${line}'")
+    endif()
+  endforeach()
 endif()
 file(REMOVE_RECURSE ${PREFIX})

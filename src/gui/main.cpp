@@ -11,6 +11,7 @@
 
 #include "gui/MainWindow.h"
 #include "gui/Screenshots.h"
+#include "version/Version.h"
 
 namespace {
 
@@ -61,12 +62,17 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tolvane"));
   QApplication::setOrganizationName(QStringLiteral("Tolvane"));
   // The launcher's name: the desktop shows the installed icon for the window.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tolvane"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(tolvane::kAppId));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvane.svg")));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Shows what a saved game holds."));
   parser.addHelpOption();
+  // "tolvane 1.06", as tolvane-report says it (Qt's own would print the
+  // application's name, "Tolvane").
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Print the program's name and version, then exit."));
+  parser.addOption(version);
   const QCommandLineOption screenshots(QStringLiteral("screenshots"),
                                        QStringLiteral("Write a picture of every page into DIR, then exit."),
                                        QStringLiteral("DIR"));
@@ -76,6 +82,10 @@ int main(int argc, char** argv) {
   parser.addOption(size);
   parser.addPositionalArgument(QStringLiteral("save"), QStringLiteral("The save to open."), QStringLiteral("[SAVE]"));
   parser.process(app);
+  if (parser.isSet(version)) {
+    std::printf("tolvane %s\n", tolvane::kVersion);
+    return 0;
+  }
   if (parser.isSet(screenshots)) {
     const QStringList wh = parser.value(size).split(QLatin1Char('x'));
     const QSize pictureSize = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();

@@ -1,0 +1,56 @@
+# Checks a manual page against its program:
+#   cmake -DPROGRAM=... -DSOURCE=NAME.1.scd -DPAGE=NAME.1.gz -DMAN=... -P CheckManPage.cmake
+# The options are the names that start the option lines of PROGRAM --help
+# ("  -q,--quiet ...", "  -v, --version ..."), and in the page the names in
+# bold that start a line ("*-q*, *--quiet*"). Each must be in the other. Then
+# man reads the built page as lintian does, without a warning.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help ERROR_VARIABLE error RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${PROGRAM} --help failed (${failed}): ${error}")
+endif()
+string(REPLACE ";" "," help "${help}")
+string(REPLACE "\n" ";" lines "${help}")
+set(programOptions)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[ \t]+(-[-A-Za-z0-9]+(, ?-[-A-Za-z0-9]+)*)")
+    string(REGEX MATCHALL "-[-A-Za-z0-9]+" names "${CMAKE_MATCH_1}")
+    list(APPEND programOptions ${names})
+  endif()
+endforeach()
+if(NOT programOptions)
+  message(FATAL_ERROR "${PROGRAM} --help lists no options:\n${help}")
+endif()
+
+file(STRINGS ${SOURCE} headings REGEX "^\\*-")
+set(pageOptions)
+foreach(line IN LISTS headings)
+  string(REGEX MATCHALL "\\*--?[A-Za-z0-9][-A-Za-z0-9]*\\*" names "${line}")
+  string(REPLACE "*" "" names "${names}")
+  list(APPEND pageOptions ${names})
+endforeach()
+
+set(problems)
+foreach(option IN LISTS programOptions)
+  if(NOT option IN_LIST pageOptions)
+    string(APPEND problems "\n  ${option} is in --help but not in the page")
+  endif()
+endforeach()
+foreach(option IN LISTS pageOptions)
+  if(NOT option IN_LIST programOptions)
+    string(APPEND problems "\n  ${option} is in the page but not in --help")
+  endif()
+endforeach()
+if(problems)
+  get_filename_component(source ${SOURCE} NAME)
+  message(FATAL_ERROR "${source} and ${PROGRAM} --help disagree:${problems}")
+endif()
+
+set(ENV{LC_ALL} C.UTF-8)
+set(ENV{MANWIDTH} 80)
+set(ENV{MANROFFSEQ} "")
+execute_process(COMMAND ${MAN} --warnings -E UTF-8 -l -Tutf8 -Z ${PAGE} OUTPUT_QUIET ERROR_VARIABLE warnings
+                RESULT_VARIABLE failed)
+if(failed OR NOT warnings STREQUAL "")
+  message(FATAL_ERROR "man finds fault with ${PAGE}:\n${warnings}")
+endif()
