@@ -78,8 +78,7 @@ FileTime FileTimeOf(const fs::path& path) {
   std::error_code error;
   const fs::file_time_type time = fs::last_write_time(path, error);
   if (error) return {};
-  const std::time_t t = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(fs::file_time_type::clock::to_sys(time)));
+  const std::time_t t = platform::FileTimeToTimeT(time);
   std::tm local{};
   if (!platform::LocalTime(t, local)) return {};
   char text[32];

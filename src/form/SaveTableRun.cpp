@@ -28,10 +28,14 @@ SaveTableRun::SaveTableRun(std::vector<std::filesystem::path> paths, const Calcu
     try {
       workers_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
-      // No more threads to be had: the workers started do the work.
-      const std::lock_guard<std::mutex> lock(endMutex_);
-      running_ -= workers - i;
-      if (i == 0) throw;
+      // No more threads to be had: the workers started do the work, or
+      // this thread does all of it when none could start (a build without
+      // threads).
+      {
+        const std::lock_guard<std::mutex> lock(endMutex_);
+        running_ -= workers - i - (i == 0 ? 1 : 0);
+      }
+      if (i == 0) Work();
       break;
     }
   }

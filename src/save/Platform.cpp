@@ -1,6 +1,7 @@
 #include "save/Platform.h"
 
 #include <cerrno>
+#include <chrono>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -166,5 +167,19 @@ void LowerThisThreadsPriority() {
 }
 
 #endif
+
+std::time_t FileTimeToTimeT(std::filesystem::file_time_type time) {
+  using SystemDuration = std::chrono::system_clock::duration;
+#ifdef _LIBCPP_VERSION
+  // libc++'s file clock counts from the system clock's epoch (and the one
+  // of the web page's build has no file_clock::to_sys).
+  const std::chrono::system_clock::time_point system(
+      std::chrono::duration_cast<SystemDuration>(time.time_since_epoch()));
+#else
+  const auto system =
+      std::chrono::time_point_cast<SystemDuration>(std::filesystem::file_time_type::clock::to_sys(time));
+#endif
+  return std::chrono::system_clock::to_time_t(system);
+}
 
 }  // namespace tolvane::platform

@@ -42,6 +42,9 @@ bool RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
 // The local time of `t` in `local`; false when it cannot be told.
 bool LocalTime(std::time_t t, std::tm& local);
 
+// A file's time (last_write_time) as the system's time_t.
+std::time_t FileTimeToTimeT(std::filesystem::file_time_type time);
+
 // The program's arguments (argv[0] first) as UTF-8. On Windows argv holds
 // them in the ANSI code page, which loses every letter outside it (a
 // Cyrillic folder name on a Western system), so they are taken from the
@@ -51,6 +54,14 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // Standard output passes its bytes on as they are: on Windows no "\r" is
 // added before each "\n", so that a report is the same file everywhere.
 void UseBinaryStandardOutput();
+
+// Whether the program can start threads at all. The web page's build has
+// none: work meant for a thread of its own runs on the calling thread there.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kHasThreads = false;
+#else
+inline constexpr bool kHasThreads = true;
+#endif
 
 // Lowers the priority of the calling thread, so that work in the background
 // gives way to the window's thread when both want a core (threads it starts

@@ -325,8 +325,7 @@ std::string FileDateText(const std::filesystem::path& path) {
   std::error_code error;
   const auto written = std::filesystem::last_write_time(path, error);
   if (error) return {};
-  const std::time_t t = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(written)));
+  const std::time_t t = platform::FileTimeToTimeT(written);
   std::tm tm{};
   if (!platform::LocalTime(t, tm)) return {};
   char text[64];

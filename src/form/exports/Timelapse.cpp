@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
@@ -582,7 +583,11 @@ void ForEach(size_t n, unsigned threads, const Work& work) {
     }
   };
   std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads && t < n; ++t) pool.emplace_back(run, t);
+  try {
+    for (unsigned t = 1; t < threads && t < n; ++t) pool.emplace_back(run, t);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those started and this one do the work.
+  }
   run(0);
   for (std::thread& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
