@@ -1,14 +1,17 @@
 # Tolvane: `make run` builds and starts the window, `make check` builds it and
 # runs its tests (the quick round of everyday work), `make test` builds
 # everything twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
-# cross-builds the parts without Qt for Windows, and runs the whole suite (the
-# Windows build's under Wine), as CI does. All first install the Debian packages
-# that are missing. Every build treats compiler warnings as errors.
+# cross-builds the parts without Qt for Windows, builds the web page, and runs
+# the whole suite (the Windows build's under Wine), as CI does. All first
+# install the Debian packages that are missing. Every build treats compiler
+# warnings as errors.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8027
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -17,10 +20,11 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-d
            fonts-dejavu-core zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
            nlohmann-json3-dev libcli11-dev clang-14 libclang-rt-14-dev clang-tidy libstb-dev libgif-dev qt6-svg-dev \
            libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info \
-           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
+           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 \
+           emscripten node-acorn nodejs dpkg-dev debian-archive-keyring
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows install clean
+.PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows web web-serve web-bench install clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -43,7 +47,8 @@ run: build
 check: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-test: check
+# The web page first: the plain suite holds its engine against tolvane-report.
+test: web check
 	$(MAKE) --no-print-directory tidy
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
@@ -66,6 +71,12 @@ golden: build
 bench: build
 	$(BUILD)/bench/tolvane_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tolvane_window_bench
+
+# One run of the large save's load in the web page's engine (node) against
+# tolvane-report, as ratios.
+web-bench: web build
+	TOLVANE_PAGE=$(WEB_BUILD) TOLVANE_REPORT=$(BUILD)/src/cli/tolvane-report \
+	  TOLVANE_WRITE_SAVES=$(BUILD)/tests/web/write_web_saves node --no-experimental-fetch bench/web-load.mjs
 
 # Coverage-guided fuzzing of the whole load-and-analyse path with libFuzzer;
 # new crashes land in fuzz/corpus/crashes, to be committed with their fix.
@@ -91,6 +102,21 @@ windows: deps
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# The web page: the parts without Qt compiled to WebAssembly with Debian's
+# emscripten into $(WEB_BUILD)/ (index.html, tolvane.js, tolvane.css,
+# licences/), a folder to open in a browser or to put on any static host. zlib,
+# libdeflate and giflib come from Debian's source packages, fetched by apt into
+# $(WEB_BUILD)/cmake with a configuration of the build's own (no root needed).
+web: deps
+	cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTOLVANE_PAGE_DIR=$(abspath $(WEB_BUILD))
+	cmake --build $(WEB_BUILD)/cmake -j$(JOBS)
+
+# The page on this machine only, for trying it: http://127.0.0.1:$(WEB_PORT)/
+web-serve: web
+	@echo "The page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+
 # Both programs, the launcher, the saves' MIME type, the icon and the README
 # under PREFIX (/usr/local unless given).
 install: build
@@ -100,4 +126,4 @@ demo: build
 	$(BUILD)/tools/make_demo examples
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)
