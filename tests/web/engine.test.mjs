@@ -12,7 +12,9 @@
 //
 // Environment: TOLVANE_PAGE (the page's folder), TOLVANE_REPORT,
 // TOLVANE_EXAMPLES, TOLVANE_SAVES (a folder of write_web_saves).
-// Exits 77 (skipped) when the page has not been built.
+// Exits 77 (skipped) when the page has not been built. The page is the one
+// `make web` built last: after a change of the sources, build it again
+// (`make test` does) before reading a difference as a fault.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
