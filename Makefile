@@ -1,13 +1,15 @@
 # Tolvane: `make run` builds and starts the window, `make check` builds it and
 # runs its tests (the quick round of everyday work), `make test` builds
 # everything twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
-# cross-builds the parts without Qt for Windows, builds the web page, and runs
-# the whole suite (the Windows build's under Wine), as CI does. All first
-# install the Debian packages that are missing. Every build treats compiler
-# warnings as errors.
+# the parts without Qt a third time with ThreadSanitizer for the tests that run
+# threads, cross-builds the parts without Qt for Windows, builds the web page,
+# and runs the whole suite (the Windows build's under Wine), as CI does. All
+# first install the Debian packages that are missing. Every build treats
+# compiler warnings as errors.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD  ?= build-web
@@ -20,19 +22,27 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-d
            fonts-dejavu-core zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
            nlohmann-json3-dev libcli11-dev clang-14 libclang-rt-14-dev clang-tidy libstb-dev libgif-dev qt6-svg-dev \
            libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info \
-           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 \
-           emscripten node-acorn nodejs dpkg-dev debian-archive-keyring
+           g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 chromium \
+           emscripten node-acorn dpkg-dev debian-archive-keyring
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run check test tidy golden bench fuzz screenshots demo windows web web-serve web-bench install clean
+.PHONY: deps build run check test tsan tidy golden bench fuzz screenshots demo windows web web-serve web-bench install \
+        clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	@# Node.js and npm count as present when their commands are, whichever package brought them
+	@# (Debian's npm conflicts with the nodejs of other sources, which carries its own npm).
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done; \
+	  command -v node >/dev/null 2>&1 || echo nodejs; command -v npm >/dev/null 2>&1 || echo npm); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing missing packages:" $$missing; \
 	  $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+	@# The browser tests' Playwright and axe as pinned, anew when the pins changed (no browser
+	@# download: the tests drive Debian's chromium).
+	@[ tests/browser/node_modules/.package-lock.json -nt tests/browser/package-lock.json ] || \
+	  (cd tests/browser && npm ci --no-audit --no-fund)
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -53,7 +63,21 @@ test: web check
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory windows
+
+# ThreadSanitizer over the tests without Qt that run threads: the worker
+# helper, the table of many saves and its games, the timelapse, the load
+# (its session scan beside the walk), and tolvane-report's --table and
+# --timelapse as processes. Qt is not built for ThreadSanitizer, so the
+# window stays out of this build (TOLVANE_GUI=OFF); no report is suppressed.
+TSAN_TESTS ?= ^(Workers|SaveTableTest|GamesTest|SavesGamesTest|Timelapse|WorldTimelapseTest|LoadTest|TableReport|TimelapseReport)\.
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	  -DTOLVANE_TSAN=ON -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
+	cmake --build $(TSAN_BUILD) -j$(JOBS) --target form_test report_test
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j$(JOBS) -R '$(TSAN_TESTS)'
 
 # The naming rules of .clang-tidy over every source file below src/.
 tidy: build
@@ -93,6 +117,11 @@ fuzz: deps
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/gui/tolvane --screenshots docs/screenshots examples/demo.CivWarlordsSave examples/demo-turn-120.CivWarlordsSave
 	$(BUILD)/src/cli/tolvane-report --timelapse docs/timelapse.gif $(wildcard examples/demo*.CivWarlordsSave) --frame-ms 1200
+	$(BUILD)/src/cli/tolvane-report examples/demo.CivWarlordsSave --check ShowAICheckBox -q --export-html $(BUILD)/demo.html
+	node tests/browser/screenshot.mjs $(BUILD)/demo.html docs/screenshots/html-demo.png 1280 800 light TabSheet5
+	$(BUILD)/src/cli/tolvane-report --games examples --rules examples/event-rules.json --format html \
+	  > $(BUILD)/games.html || true
+	node tests/browser/screenshot.mjs $(BUILD)/games.html docs/screenshots/html-games.png 1280 800 light
 
 # The libraries, tolvane-report.exe and the tests without Qt, cross-built for
 # Windows with MinGW-w64 into build-windows/; the tests run under Wine.
@@ -126,4 +155,4 @@ demo: build
 	$(BUILD)/tools/make_demo examples
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -9,6 +9,11 @@
 //   GIF should be the smaller).
 // - TimelapseFirstFrame: the last save's frame alone, on one thread: the
 //   whole picture, and more colours than a table holds (reduced).
+// - TimelapseColourReduction: the last save's frame, more colours than a
+//   GIF table holds, reduced to 255 by the encoder's median cut (0) and by
+//   giflib's GifQuantizeBuffer (1); the counters give the colours and each
+//   pixel's distance in RGB from its colour in the picture (mean and
+//   largest).
 // - TimelapseAgainstTable: tolvane-report --table and --timelapse on the
 //   same 100 saves, one after the other in the same run; the ratio counters
 //   (wall and CPU time of --timelapse over --table's) should stay at most 1.3.
@@ -27,7 +32,15 @@
 #include "analysis/SaveAnalyse.h"
 #include "form/exports/Png.h"
 #include "form/exports/Timelapse.h"
+#include "form/exports/TimelapsePalette.h"
 #include "form/exports/WorldFrame.h"
+
+#ifdef TOLVANE_HAVE_GIF
+#include <gif_lib.h>
+
+#include <cmath>
+#include <unordered_map>
+#endif
 
 namespace {
 
@@ -106,6 +119,62 @@ void TimelapseFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(TimelapseFirstFrame)->Unit(benchmark::kMillisecond);
 
+#ifdef TOLVANE_HAVE_GIF
+// A picture's colours reduced to 255: the reduced colour of each pixel.
+std::vector<form::Rgba> MedianCut(const form::Raster& picture) {
+  std::unordered_map<uint32_t, uint32_t> counts;
+  for (const form::Rgba& p : picture.pixels) ++counts[form::ColorKey(p)];
+  const form::ColorReduction reduction = form::ReduceColors(counts);
+  std::vector<form::Rgba> reduced;
+  reduced.reserve(picture.pixels.size());
+  for (const form::Rgba& p : picture.pixels)
+    reduced.push_back(form::KeyColor(reduction.palette[reduction.nearest.at(form::ColorKey(p))]));
+  return reduced;
+}
+
+std::vector<form::Rgba> GiflibQuantize(const form::Raster& picture) {
+  const size_t n = picture.pixels.size();
+  std::vector<GifByteType> red(n), green(n), blue(n), indices(n);
+  for (size_t i = 0; i < n; ++i) {
+    red[i] = picture.pixels[i].r;
+    green[i] = picture.pixels[i].g;
+    blue[i] = picture.pixels[i].b;
+  }
+  int colors = 255;
+  std::vector<GifColorType> map(256);
+  std::vector<form::Rgba> reduced;
+  if (GifQuantizeBuffer(unsigned(n), 1, &colors, red.data(), green.data(), blue.data(), indices.data(), map.data()) !=
+      GIF_OK)
+    return reduced;
+  reduced.reserve(n);
+  for (const GifByteType i : indices) reduced.push_back({map[i].Red, map[i].Green, map[i].Blue, 255});
+  return reduced;
+}
+
+void TimelapseColourReduction(benchmark::State& state) {
+  const form::Raster picture = form::DrawTimelapseFrame(*Game().frames.back(), {}, kScale);
+  std::vector<form::Rgba> reduced;
+  for (auto _ : state) reduced = state.range(0) == 0 ? MedianCut(picture) : GiflibQuantize(picture);
+  if (reduced.size() != picture.pixels.size()) return state.SkipWithError("the reduction failed");
+  std::unordered_map<uint32_t, uint32_t> before, after;
+  double sum = 0, largest = 0;
+  for (size_t i = 0; i < reduced.size(); ++i) {
+    const form::Rgba a = picture.pixels[i], b = reduced[i];
+    ++before[form::ColorKey(a)];
+    ++after[form::ColorKey(b)];
+    const double d =
+        std::sqrt(double((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)));
+    sum += d;
+    largest = std::max(largest, d);
+  }
+  state.counters["colours"] = double(before.size());
+  state.counters["reduced_to"] = double(after.size());
+  state.counters["mean_error"] = sum / double(reduced.size());
+  state.counters["max_error"] = largest;
+}
+BENCHMARK(TimelapseColourReduction)->Arg(0)->Arg(1)->ArgName("giflib")->Unit(benchmark::kMillisecond);
+#endif
+
 // Runs tolvane-report with the arguments, its output dropped; its wall and
 // CPU seconds.
 struct Times {
@@ -120,8 +189,8 @@ Times RunReport(const std::string& args) {
   getrusage(RUSAGE_CHILDREN, &after);
   if (status != 0) return {-1, -1};
   const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-  return {wall, seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
-                    seconds(before.ru_stime)};
+  return {wall,
+          seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime)};
 }
 
 void TimelapseAgainstTable(benchmark::State& state) {

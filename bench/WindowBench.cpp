@@ -101,7 +101,7 @@ void WindowLoadFile(benchmark::State& state) {
   const form::Page* page = shown[state.range(0)];
   const auto& pages = form.Pages();
   window.Pages()->setCurrentIndex(int(std::find(pages.begin(), pages.end(), page) - pages.begin()));
-  if (page == &form.graph) window.findChild<QCheckBox*>(QString::fromStdString(form.graph.showAi.Name()))->click();
+  if (page == &form.graph) qobject_cast<QCheckBox*>(window.Widgets().WidgetOf(form.graph.showAi))->click();
   const QString path = QString::fromStdString(f.path);
   for (auto _ : state) {
     Load(window, path);
@@ -163,13 +163,34 @@ struct SavesFolder {
   ~SavesFolder() { std::filesystem::remove_all(folder); }
 };
 
+// "Open Folder…" answered with one folder.
+struct FolderAnswer : form::Dialogs {
+  std::string folder;
+  std::string AskFolder(const std::string& /*start*/) override { return folder; }
+};
+
+// Runs the event loop until no save is being read; false after `timeoutMs`.
+bool WaitUntilRead(gui::MainWindow& window, int timeoutMs) {
+  QEventLoop loop;
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(&window.Saves(), &gui::SavesController::ReadingEnded, &loop, [&loop, &window] {
+    if (!window.Saves().Reading()) loop.quit();
+  });
+  timeout.start(timeoutMs);
+  if (window.Saves().Reading()) loop.exec();
+  return !window.Saves().Reading();
+}
+
 void SavesPageFill(benchmark::State& state) {
   const SavesFolder saves(int(state.range(0)));
   gui::MainWindow window;
   window.SetMessageBox([&state](const QString& text) { state.SkipWithError(qPrintable(text)); });
   window.show();
-  const QString folder = QString::fromStdString(saves.folder.string());
-  window.SetFolderDialog([&folder](const QString&) { return folder; });
+  FolderAnswer answer;
+  answer.folder = saves.folder.string();
+  window.SetDialogs(&answer);
   auto* app = static_cast<TimedApplication*>(QCoreApplication::instance());
   qint64 longest = 0;
   int64_t longestEventWall = 0, longestEventCpu = 0;
@@ -189,7 +210,7 @@ void SavesPageFill(benchmark::State& state) {
     // Open Folder… as a click runs it: listing the folder is an event of its own.
     QTimer::singleShot(0, &window, [&window] { window.Saves().OpenFolderAction()->trigger(); });
     QCoreApplication::processEvents();
-    if (!window.Saves().WaitUntilRead(120000)) state.SkipWithError("the saves were not read in time");
+    if (!WaitUntilRead(window, 120000)) state.SkipWithError("the saves were not read in time");
     tick.stop();
     longestEventWall = std::max(longestEventWall, app->longestWall);
     longestEventCpu = std::max(longestEventCpu, app->longestCpu);

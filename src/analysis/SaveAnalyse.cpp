@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <system_error>
 
 #include "analysis/Walk.h"
+#include "rules/Int32Math.h"
 #include "rules/Scores.h"
 #include "save/Platform.h"
 
@@ -13,10 +15,15 @@ namespace tolvane {
 int32_t PlayerGameScore(const Analysis& a, int slot, const ScoreFactors& f) {
   const size_t s = size_t(slot);
   if (!a.playerAlive[s]) return 0;
-  return Wrap32(int64_t(GameScorePart(a.populationScoreCounted[s], a.maxPopScore, f.popCoeff)) +
-                GameScorePart(a.landScoreCounted[s], a.maxLandScore, f.landCoeff) +
-                GameScorePart(a.techScore[s], a.maxTechScore, f.techCoeff) +
-                GameScorePart(a.wondersScore[s], a.maxWonderScore, f.wonderCoeff));
+  // The game's 32-bit fields: each part keeps its low 32 bits, and so does
+  // their sum.
+  int64_t sum = 0;
+  for (const int64_t part : {GameScorePart(a.populationScoreCounted[s], a.maxPopScore, f.popCoeff),
+                             GameScorePart(a.landScoreCounted[s], a.maxLandScore, f.landCoeff),
+                             GameScorePart(a.techScore[s], a.maxTechScore, f.techCoeff),
+                             GameScorePart(a.wondersScore[s], a.maxWonderScore, f.wonderCoeff)})
+    sum += Wrap32(part);
+  return Wrap32(sum);
 }
 
 Analysis SaveAnalyse(const SaveImage& save, const ScoreFactors& factors, SessionScanThread scanThread) {

@@ -8,7 +8,9 @@
 
 #include "form/EventRules.h"
 #include "form/exports/Csv.h"
+#include "form/exports/GamesHtml.h"
 #include "form/exports/GamesJson.h"
+#include "save/Utf8Path.h"
 
 namespace tolvane::report {
 
@@ -27,19 +29,7 @@ std::vector<size_t> NotLoaded(const std::vector<SaveRow>& rows) {
   return failed;
 }
 
-// A save's verdict as a line of the text.
-std::string VerdictText(const ChainedSave& save, const std::vector<SaveRow>& rows) {
-  if (!save.continuesPrevious) return "first save";
-  if (*save.continuesPrevious) return "continues the previous save";
-  return fmt::format("does not continue the previous save; {}: {}",
-                     save.continues ? "continues " + FileName(rows[*save.continues]) : "continues no earlier save",
-                     save.evidence);
-}
-
-std::string RulesText(const SaveRow& row) {
-  return row.cells[form::kRulesOkColumn] == "yes" ? "[rules kept]  "
-                                                  : "[breaks " + row.cells[form::kRulesBrokenColumn] + "]  ";
-}
+std::string RulesText(const SaveRow& row) { return "[" + form::RulesVerdictText(row) + "]  "; }
 
 std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
   std::string text;
@@ -48,7 +38,7 @@ std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>
     for (const ChainedSave& save : game.saves) {
       const SaveRow& row = rows[save.row];
       text += fmt::format("  {}  turn {}  {}{}\n", FileName(row), row.lineage->gameTurn, judged ? RulesText(row) : "",
-                          VerdictText(save, rows));
+                          form::VerdictText(save, rows));
     }
   }
   const std::vector<size_t> failed = NotLoaded(rows);
@@ -102,7 +92,10 @@ std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>&
 int PrintGames(const TableOptions& options, std::ostream& out, std::ostream& err) {
   std::optional<form::EventRules> rules;
   if (!ReadRulesOption(options, rules, err)) return 2;
-  std::vector<SaveRow> rows = ReadRows(options, err);
+  // A page shows each save's figures and the game's timelapse.
+  TableOptions reading = options;
+  reading.worldFrames = options.format == TableFormat::Html;
+  std::vector<SaveRow> rows = ReadRows(reading, err);
   const std::vector<Game> games = form::GroupGames(rows);
   form::FillGameColumns(rows, games);
   if (rules) form::FillRulesColumns(rows, *rules);
@@ -116,6 +109,12 @@ int PrintGames(const TableOptions& options, std::ostream& out, std::ostream& err
       break;
     case TableFormat::Json:
       out << form::GamesJson(games, rows, judged);
+      break;
+    case TableFormat::Html:
+      out << form::GamesHtml({.rows = rows,
+                              .games = games,
+                              .rules = rules ? &*rules : nullptr,
+                              .rulesName = Utf8FromPath(PathFromUtf8(options.rules).filename())});
       break;
   }
   out.flush();

@@ -8,6 +8,7 @@
 
 #include "cli/Report.h"
 #include "cli/WriteTarget.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/HistoryCsv.h"
 #include "save/FileWrite.h"
 #include "save/SaveError.h"
@@ -87,6 +88,8 @@ void WriteMapText(form::Form& form, const std::string& target) { WriteBytes(Path
 void WriteHistories(form::Form& form, const std::string& target) {
   WriteBytes(PathFromUtf8(target), form::HistoriesCsv(form.Model()));
 }
+
+void WriteHtml(form::Form& form, const std::string& target) { WriteBytes(PathFromUtf8(target), form::FormHtml(form)); }
 
 void WriteWorldPicture(form::Form& form, const std::string& target, int scale) {
   // The page says why it has no picture; its message stays with the others.

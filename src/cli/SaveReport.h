@@ -61,6 +61,7 @@ bool LoadFile(form::Form& form, const std::string& text);       // PATH typed in
 void WriteImage(form::Form& form, const std::string& target);      // the decompressed save
 void WriteMapText(form::Form& form, const std::string& target);    // the map grid text
 void WriteHistories(form::Form& form, const std::string& target);  // every player's histories as CSV
+void WriteHtml(form::Form& form, const std::string& target);       // the pages as one self-contained page
 // The World page's picture as PNG at `scale` pixels a plot (0: the page's).
 // A save whose map is not shown has none: that too throws SaveError.
 void WriteWorldPicture(form::Form& form, const std::string& target, int scale);

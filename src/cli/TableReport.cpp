@@ -95,6 +95,7 @@ class ProgressLine {
 void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, std::ostream& out) {
   switch (format) {
     case TableFormat::Text:
+    case TableFormat::Html:  // a page is the games' only (--games)
       out << form::SaveTableText(rows);
       break;
     case TableFormat::Csv:

@@ -13,7 +13,7 @@
 
 namespace tolvane::report {
 
-enum class TableFormat { Text, Csv, Json };
+enum class TableFormat { Text, Csv, Json, Html };
 
 struct TableOptions {
   std::vector<std::string> paths;  // saves and folders (a folder: its saves, sorted by name)

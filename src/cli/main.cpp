@@ -166,6 +166,9 @@ int main(int argc, char** argv) {
   modes.In({Mode::Save}, AddExport(app, r.save, "--export-histories",
                                    "Write every player's histories as CSV to FILE: player,slot,series,turn,value",
                                    report::WriteHistories));
+  modes.In({Mode::Save}, AddExport(app, r.save, "--export-html",
+                                   "Write the pages as one self-contained HTML page to FILE, as the window shows them",
+                                   report::WriteHtml));
   modes.In({Mode::Save},
            AddExport(app, r.save, "--export-world",
                      "Write the World page's picture of the map as PNG to FILE, with its layers as ticked",
@@ -189,10 +192,14 @@ int main(int argc, char** argv) {
                           "With --table, --games or --timelapse: saves read at once (default: one per core)")
                ->type_name("N")
                ->check(CLI::Range(1u, 1024u)));
-  const std::vector<std::pair<std::string, report::TableFormat>> kFormats = {
-      {"text", report::TableFormat::Text}, {"csv", report::TableFormat::Csv}, {"json", report::TableFormat::Json}};
+  const std::vector<std::pair<std::string, report::TableFormat>> kFormats = {{"text", report::TableFormat::Text},
+                                                                             {"csv", report::TableFormat::Csv},
+                                                                             {"json", report::TableFormat::Json},
+                                                                             {"html", report::TableFormat::Html}};
   modes.In({Mode::Table, Mode::Games},
-           app.add_option("--format", r.table.format, "With --table or --games: text (aligned columns), csv or json")
+           app.add_option("--format", r.table.format,
+                          "With --table or --games: text (aligned columns), csv or json; with --games also html "
+                          "(one self-contained page)")
                ->type_name("FORMAT")
                ->transform(CLI::CheckedTransformer(kFormats).description(""))
                ->transform(CLI::IsMember(kFormats)));  // runs first: only the names, told by name
@@ -222,6 +229,11 @@ int main(int argc, char** argv) {
     app.parse(int(args.size()), args.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
+  }
+  // A page is written for the games only.
+  if (modes.Picked() == Mode::Table && r.table.format == report::TableFormat::Html) {
+    app.exit(CLI::ValidationError("--format html needs --games"));
+    return 2;
   }
 
   r.table.progress = tolvane::platform::IsTerminal(stderr);

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "form/SaveComparison.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/MapText.h"
 #include "form/pages/SaveView.h"
 #include "save/FileWrite.h"
@@ -26,6 +28,7 @@ Form::Form() {
   // The World page's timelapse follows the games of the Saves page's rows.
   saves.OnGames([this] { ShowGame(); });
   BindButtons();
+  rowSettings_ = Calculators();
 }
 
 void Form::BindButtons() {
@@ -35,23 +38,44 @@ void Form::BindButtons() {
   });
   // A cancelled dialog still writes "map.txt".
   fileBar.saveFile.OnClick([this] {
-    SaveFile(dialogs_->AskSaveFile({"Save File", "Saves (*.CivWarlordsSave)", ""}), "map.txt");
+    SaveFile(AskFileToWrite({"Save File", "Saves (*.CivWarlordsSave)", "", "CivWarlordsSave"}), "map.txt");
   });
   saves.openFolder.OnClick([this] {
     const std::string folder = dialogs_->AskFolder(saves.Folder().empty() ? "" : PathText(saves.Folder()));
     if (!folder.empty()) OpenSavesFolder(folder);
   });
   saves.saveTable.OnClick([this] {
-    const std::string path =
-        dialogs_->AskSaveFile({"Save Table", "CSV files (*.csv)",
-                               PathText(saves.Folder().empty() ? "saves.csv" : saves.Folder() / "saves.csv")});
-    if (path.empty()) return;
-    const size_t before = messages_.All().size();
     const size_t rows = saves.ShownRows().size();
-    saves.WriteTable(PathFromUtf8(path));
-    if (messages_.All().size() == before) dialogs_->Notify(fmt::format("The table of {} saves went to {}", rows, path));
+    const std::string path =
+        WriteAs({"Save Table", "CSV files (*.csv)",
+                 PathText(saves.Folder().empty() ? "saves.csv" : saves.Folder() / "saves.csv"), "csv"},
+                [this](const std::string& file) {
+                  saves.WriteTable(PathFromUtf8(file));
+                  return true;
+                });
+    if (!path.empty()) dialogs_->Notify(fmt::format("The table of {} saves went to {}", rows, path));
   });
   saves.OnOpen([this](const std::filesystem::path& save) { Load(PathText(save)); });
+  saves.exportHtml.OnClick([this] {
+    const std::string path =
+        dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)",
+                               PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html")});
+    if (!path.empty())
+      WriteExport(path, "The page of the games", [&] { WriteBytes(PathFromUtf8(path), saves.GamesPage()); });
+  });
+  // The Graph page's chart and its lines.
+  graph.saveChart.OnClick([this] {
+    const std::string path = dialogs_->AskSaveFile(
+        {"Save Chart", "PNG image (*.png);;SVG image (*.svg)", ProposedPath(graph.ExportName() + ".png")});
+    if (!path.empty())
+      WriteExport(path, "The chart", [&] { graph.SaveChart(path, PathText(PathFromUtf8(shown_.path).filename())); });
+  });
+  graph.copyData.OnClick([this] { dialogs_->CopyText(graph.DataCsv(), "text/csv"); });
+  graph.saveData.OnClick([this] {
+    const std::string path =
+        dialogs_->AskSaveFile({"Save Data", "CSV file (*.csv)", ProposedPath(graph.ExportName() + ".csv")});
+    if (!path.empty()) WriteExport(path, "The chart's data", [&] { graph.SaveData(path); });
+  });
   saves.compare.OnClick([this] {
     if (const auto pair = saves.ComparedSaves()) Compare(PathText(pair->first), PathText(pair->second));
   });
@@ -64,6 +88,84 @@ void Form::BindButtons() {
     const std::string path = dialogs_->AskRulesFile(start.empty() ? "" : PathText(start));
     if (!path.empty()) saves.OpenRules(PathFromUtf8(path));
   });
+  world.savePicture.OnClick([this] {
+    const std::string path = WriteAs({"Save Picture", "PNG image (*.png)", ProposedFile("world.png"), "png"},
+                                     [this](const std::string& file) { return world.SavePicture(file); });
+    if (!path.empty()) dialogs_->Notify("The picture went to " + path);
+  });
+  world.saveTimelapse.OnClick([this] { SaveTimelapse(); });
+  compare.saveComparison.OnClick([this] {
+    const std::string path =
+        WriteAs({"Save Comparison", "Text file (*.txt);;JSON file (*.json)", ProposedFile("comparison.txt"), "txt"},
+                [this](const std::string& file) {
+                  compare.WriteComparison(file);
+                  return true;
+                });
+    if (!path.empty()) dialogs_->Notify("The comparison went to " + path);
+  });
+}
+
+void Form::SaveTimelapse() {
+  // Nothing to ask for without a timelapse: the message says so.
+  std::optional<TimelapseRequest> request = world.TimelapseToSave();
+  if (!request) return;
+  const std::string path =
+      AskFileToWrite({"Save Timelapse", "GIF image (*.gif)", ProposedFile("timelapse.gif"), "gif"});
+  if (path.empty()) return;
+  // The frames are shared, never changed: the work holds them apart from
+  // the page, which may show another game meanwhile.
+  auto frames = std::make_shared<const TimelapseRequest>(std::move(*request));
+  Run({.kind = JobKind::Write,
+       .file = path,
+       .work = [write = work_.writeTimelapse, path, frames, this](std::stop_token stop,
+                                                                  const JobProgress& progress) -> JobEnd {
+         write(path, *frames, stop, progress);
+         return [this, path] {
+           dialogs_->Notify("The timelapse went to " + path);
+           return true;
+         };
+       },
+       .fail =
+           [this, path](const std::exception_ptr& error) {
+             messages_.AddFailure(FailureMessage(error, fmt::format("Cannot write \"{}\".", path)));
+           }});
+}
+
+void Form::Run(Job job) {
+  if (runJob_)
+    runJob_(std::move(job));
+  else
+    RunAtOnce(job);
+}
+
+void Form::ExportHtml() {
+  std::string proposed = "tolvane.html";
+  if (loaded_ && !shown_.path.empty()) {
+    const std::filesystem::path save = PathFromUtf8(shown_.path);
+    proposed = PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + ".html"));
+  }
+  const std::string path = dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)", proposed});
+  if (!path.empty()) WriteExport(path, "The page", [&] { WriteBytes(PathFromUtf8(path), FormHtml(*this)); });
+}
+
+std::string Form::ProposedPath(const std::string& name) const {
+  if (!loaded_ || shown_.path.empty()) return name;
+  const std::filesystem::path save = PathFromUtf8(shown_.path);
+  return PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + "-" + name));
+}
+
+bool Form::WriteExport(const std::string& path, std::string_view what, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const SaveError& e) {
+    messages_.Add(e.what());
+    return false;
+  } catch (const std::exception& e) {
+    messages_.Add(fmt::format("Cannot write \"{}\". {}", path, e.what()));
+    return false;
+  }
+  dialogs_->Notify(fmt::format("{} went to {}", what, path));
+  return true;
 }
 
 void Form::ShowGame() {
@@ -101,18 +203,36 @@ void Form::MoveSlider(std::string_view name, int position) {
   slider.Move(position);
 }
 
-void Form::Load(const std::string& path) {
-  if (jobs_.load)
-    jobs_.load(path);
-  else
-    LoadFile(path);
+void Form::Load(const std::string& path) { Run(LoadJob(path)); }
+
+Job Form::LoadJob(const std::string& path) {
+  return {
+      .kind = JobKind::Load,
+      .file = path,
+      .work = [read = work_.load, path, factors = base.Factors(), this](std::stop_token, const JobProgress&) -> JobEnd {
+        auto outcome = std::make_shared<LoadOutcome>(read(path, factors));
+        return [this, outcome] { return FinishLoad(std::move(*outcome)); };
+      },
+      .fail =
+          [this, path](const std::exception_ptr& error) {
+            messages_.AddFailure(FailureMessage(error, fmt::format("Cannot load \"{}\".", path)));
+          }};
 }
 
-void Form::Compare(const std::string& first, const std::string& second) {
-  if (jobs_.compare)
-    jobs_.compare(first, second);
-  else
-    FinishComparison(LoadForComparison(first, second, Calculators()));
+void Form::Compare(const std::string& first, const std::string& second) { Run(CompareJob(first, second)); }
+
+Job Form::CompareJob(const std::string& first, const std::string& second) {
+  return {.kind = JobKind::Compare,
+          .file = second,
+          .work = [read = work_.compare, first, second, settings = Calculators(), this](std::stop_token,
+                                                                                        const JobProgress&) -> JobEnd {
+            auto forms = std::make_shared<ComparedForms>(read(first, second, settings));
+            return [this, forms] { return FinishComparison(*forms); };
+          },
+          .fail =
+              [this, first, second](const std::exception_ptr& error) {
+                compare.Fail(FailureMessage(error, fmt::format("Cannot compare \"{}\" with \"{}\".", first, second)));
+              }};
 }
 
 void Form::CompareWithLoaded(const std::string& dropped) {
@@ -170,16 +290,65 @@ void Form::StepSave(int step) {
     dialogs_->Notify(step > 0 ? "No next save in the folder." : "No previous save in the folder.");
 }
 
-bool Form::LoadFile(const std::string& path) { return FinishLoad(TryLoadSave(path, base.Factors())); }
+namespace {
+
+// The pages that need the Saves page's rows of the loaded save's folder:
+// the page itself, and the World page for its game's timelapse.
+bool ListsLoadedFolder(const Form& form, const Page& page) { return &page == &form.saves || &page == &form.world; }
+
+}  // namespace
+
+void Form::ShowPage(const Page& page) {
+  pageShown_ = &page;
+  if (ListsLoadedFolder(*this, page)) FollowLoadedSave();
+}
+
+RowsToRead Form::StartReadingRows() {
+  RowsToRead rows{saves.StartReading(), Calculators(), saves.ReadingRound()};
+  if (!rows.saves.empty()) rowSettings_ = rows.settings;
+  return rows;
+}
+
+bool Form::RowsOutdated() const { return saves.SaveCount() > 0 && Calculators() != rowSettings_; }
+
+void Form::ReadRowsAgain() {
+  if (!RowsOutdated()) return;
+  saves.ReadAllAgain();
+  rowSettings_ = Calculators();
+}
+
+std::string Form::AskFileToWrite(const SaveFileRequest& request) {
+  return FileToWrite(dialogs_->AskSaveFile(request), request);
+}
+
+std::string Form::ProposedFile(std::string_view name) const {
+  if (!loaded_ || shown_.path.empty()) return std::string(name);
+  const std::filesystem::path save = PathFromUtf8(shown_.path);
+  return PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + "-" + std::string(name)));
+}
+
+std::string Form::WriteAs(const SaveFileRequest& request, const std::function<bool(const std::string& path)>& write) {
+  const std::string path = AskFileToWrite(request);
+  if (path.empty()) return {};
+  try {
+    return write(path) ? path : std::string();
+  } catch (...) {
+    messages_.AddFailure(FailureMessage(std::current_exception(), fmt::format("Cannot write \"{}\".", path)));
+    return {};
+  }
+}
+
+bool Form::LoadFile(const std::string& path) { return RunAtOnce(LoadJob(path)); }
 
 bool Form::FinishLoad(LoadOutcome outcome) {
   // The new save was read and analysed aside; a failure leaves the pages on
   // the previous save.
   if (!outcome.save) {
-    messages_.Add(std::move(outcome.error));
+    messages_.AddFailure(std::move(outcome.error));
     return false;
   }
   Show(std::move(*outcome.save));
+  if (ListsLoadedFolder(*this, *pageShown_)) FollowLoadedSave();
   return true;
 }
 
@@ -231,13 +400,13 @@ std::string Form::MapText() const { return form::MapText(analysis_); }
 void Form::SaveFile(const std::string& imagePath, const std::string& mapPath) {
   try {
     if (!imagePath.empty()) WriteSaveImage(PathFromUtf8(imagePath), shown_.image);
-  } catch (const SaveError& e) {
-    messages_.Add(e.what());
+  } catch (...) {
+    messages_.AddFailure(FailureMessage(std::current_exception(), fmt::format("Cannot write \"{}\".", imagePath)));
   }
   try {
     WriteBytes(PathFromUtf8(mapPath), MapText());
-  } catch (const SaveError& e) {
-    messages_.Add(e.what());
+  } catch (...) {
+    messages_.AddFailure(FailureMessage(std::current_exception(), fmt::format("Cannot write \"{}\".", mapPath)));
   }
 }
 

@@ -11,16 +11,20 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/Model.h"
 #include "form/Dialogs.h"
+#include "form/Jobs.h"
 #include "form/LoadedSave.h"
 #include "form/MessageLog.h"
+#include "form/SaveComparison.h"
 #include "form/pages/AttitudesPage.h"
 #include "form/pages/BasePage.h"
 #include "form/pages/CitiesPage.h"
@@ -53,7 +57,25 @@ struct CalculatorSettings {
   bool operator==(const CalculatorSettings&) const = default;
 };
 
-struct ComparedForms;
+// What the form's jobs do apart from the form: read a save, read the two
+// saves of a comparison, write a timelapse. A test replaces a part to see a
+// job wait or fail.
+struct JobWork {
+  std::function<LoadOutcome(const std::string& path, const ScoreFactors& factors)> load = TryLoadSave;
+  std::function<ComparedForms(const std::string& first, const std::string& second, const CalculatorSettings& settings)>
+      compare = LoadForComparison;
+  std::function<void(const std::string& path, const TimelapseRequest& request, const std::stop_token& stop,
+                     const JobProgress& progress)>
+      writeTimelapse = WorldPage::WriteTimelapse;
+};
+
+// The saves of the Saves page that a reading takes on, the settings to
+// score them with, and the page's reading round they belong to.
+struct RowsToRead {
+  std::vector<std::filesystem::path> saves;
+  CalculatorSettings settings;
+  uint64_t round = 0;
+};
 
 class Form {
   // Declared before the pages, which show them.
@@ -124,23 +146,25 @@ class Form {
   // position outside its range throws std::out_of_range.
   void MoveSlider(std::string_view name, int position);
 
-  // --- Where the actions ask the user (files, folders) and how a load and
-  // a comparison run. By default every question is answered "cancelled" and
-  // a load or a comparison runs at once; the window asks with its dialogs
-  // and runs them as jobs that end in FinishLoad / FinishComparison.
-  struct Jobs {
-    std::function<void(const std::string& path)> load;
-    std::function<void(const std::string& first, const std::string& second)> compare;
-  };
+  // --- Where the actions ask the user (files, folders) and how the jobs
+  // (a load, a comparison, a long write) run. By default every question is
+  // answered "cancelled" and a job runs at once; the window asks with its
+  // dialogs and runs each job's work on a worker thread, then its end here.
   void SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs ? dialogs : &noDialogs_; }
-  void SetJobs(Jobs jobs) { jobs_ = std::move(jobs); }
+  void SetJobRunner(std::function<void(Job)> run) { runJob_ = std::move(run); }
+  void SetJobWork(JobWork work) { work_ = std::move(work); }
 
   // "Load File" with a path (typed, chosen, dropped, recent, Reload): runs
-  // the load as the jobs run it.
+  // the load as a job.
   void Load(const std::string& path);
+  // The job of a load: reads the save at `path` apart from the form (scored
+  // with the Base page's factors), then shows it (FinishLoad). Whatever the
+  // reading throws is a failure of the load, named in a message.
+  Job LoadJob(const std::string& path);
   // Compares two saves (UTF-8 paths, in the order given) on the Compare
-  // page, the pages of the loaded save untouched; as the jobs run it.
+  // page, the pages of the loaded save untouched; as a job.
   void Compare(const std::string& first, const std::string& second);
+  Job CompareJob(const std::string& first, const std::string& second);
   // A save dropped with Shift held: the loaded save compared with it.
   void CompareWithLoaded(const std::string& dropped);
   // The second half of a comparison: shows it, or the message of the save
@@ -161,12 +185,40 @@ class Form {
   std::optional<std::string> NeighbourSave(int step);
   // "Next Save" / "Previous Save": loads that save, or notes that there is none.
   void StepSave(int step);
+  // The window shows `page` now. The Saves page, and the World page for its
+  // timelapse, list the loaded save's folder (FollowLoadedSave) while shown,
+  // and after every load.
+  void ShowPage(const Page& page);
+
+  // --- The Saves page's rows, read by the window's workers.
+  // The saves waiting for their rows, now being read, with the calculators'
+  // settings of now.
+  RowsToRead StartReadingRows();
+  // The calculators' settings changed since the rows were read: the window
+  // has them read again (ReadRowsAgain) once the user pauses.
+  bool RowsOutdated() const;
+  // Every row waits to be read again with the settings of now, the reading
+  // under way of no use any more. Nothing when the rows are up to date.
+  void ReadRowsAgain();
+
+  // --- Writing files ("Save …").
+  // Asks the dialogs for a file to write; a name typed without an extension
+  // takes that of the file type chosen, or the request's default. "" when
+  // the user cancels.
+  std::string AskFileToWrite(const SaveFileRequest& request);
+  // The file a "Save …" proposes: `name` after the loaded save's name, in
+  // its folder ("game-world.png"); `name` alone before the first load.
+  std::string ProposedFile(std::string_view name) const;
+  // A "Save …" that writes at once: asks for the file, then runs `write`
+  // with it (false: nothing written, a message says why). Whatever `write`
+  // throws becomes a message naming the file. The path written, or "".
+  std::string WriteAs(const SaveFileRequest& request, const std::function<bool(const std::string& path)>& write);
 
   // --- The file bar's actions.
   // "Load File" with the path the user chose (UTF-8 text, as are all paths
-  // here). Reads, inflates and analyses the save; only when all of it
-  // succeeds does the form show the new save. On failure the message is
-  // added and nothing else changes. True on success.
+  // here), at once whatever runs the jobs. Reads, inflates and analyses the
+  // save; only when all of it succeeds does the form show the new save. On
+  // failure the message is added and nothing else changes. True on success.
   bool LoadFile(const std::string& path);
   // The second half of a load read aside (TryLoadSave with the factors of
   // the Base page): shows the save, or adds the message of its failure and
@@ -176,6 +228,11 @@ class Form {
   // `imagePath` unless it is empty (the dialog was cancelled), then the map
   // text to `mapPath`. A file that cannot be written adds a message.
   void SaveFile(const std::string& imagePath, const std::string& mapPath);
+
+  // "Export HTML…" (the File menu): the pages as one HTML page (FormHtml),
+  // to the file the user names; a file that cannot be written adds a
+  // message.
+  void ExportHtml();
 
   // The second half of a load: shows a save read by LoadSave (with the
   // factors of Base()), its path and date in the file bar.
@@ -202,6 +259,8 @@ class Form {
   // Its path as it was loaded (UTF-8); "" before the first load. The Path
   // field is the user's input and may hold anything else.
   const std::string& LoadedPath() const { return shown_.path; }
+  // Whether message i is a failure (a save not loaded, a file not written).
+  bool IsFailure(size_t i) const { return messages_.IsFailure(i); }
   const Analysis& Model() const { return analysis_; }
   const SaveImage& Image() const { return shown_.image; }
   // The text of "map.txt" for the loaded save ("y/x;" before any load).
@@ -212,13 +271,27 @@ class Form {
   T& Lookup(std::string_view name);
 
   void BindButtons();
+  // The file a "Save …" of the loaded save proposes: `name` after the
+  // save's own name in its folder ("demo-Score.png"), or `name` alone
+  // before a load.
+  std::string ProposedPath(const std::string& name) const;
+  // Runs a writing the user asked for: a failure becomes a message, a
+  // success the note "WHAT went to PATH". True when written.
+  bool WriteExport(const std::string& path, std::string_view what, const std::function<void()>& write);
   // Hands the World page the frames of the loaded save's game.
   void ShowGame();
+  // Runs a job as the job runner runs it, or at once.
+  void Run(Job job);
+  // "Save Timelapse…": the game's frames written as a job.
+  void SaveTimelapse();
 
   ControlList all_;
   Dialogs noDialogs_;
   Dialogs* dialogs_ = &noDialogs_;
-  Jobs jobs_;
+  std::function<void(Job)> runJob_;
+  JobWork work_;
+  const Page* pageShown_ = &base;
+  CalculatorSettings rowSettings_;  // the settings the Saves page's rows are read with
   // Loads so far, and the load whose save's folder the Saves page last
   // followed (or since which the user opened a folder).
   uint64_t loads_ = 0, followedLoad_ = 0;

@@ -95,4 +95,34 @@ std::string GameLine(const Game& game, const std::vector<SaveRow>& rows) {
                      last.lineage->gameTurn, verdict);
 }
 
+std::string VerdictText(const ChainedSave& save, const std::vector<SaveRow>& rows) {
+  if (!save.continuesPrevious) return "first save";
+  if (*save.continuesPrevious) return "continues the previous save";
+  return fmt::format(
+      "does not continue the previous save; {}: {}",
+      save.continues ? "continues " + rows[*save.continues].cells[kFileNameColumn] : "continues no earlier save",
+      save.evidence);
+}
+
+std::string RulesVerdictText(const SaveRow& row) {
+  return row.cells[kRulesOkColumn] == "yes" ? "rules kept" : "breaks " + row.cells[kRulesBrokenColumn];
+}
+
+std::vector<size_t> MainLine(const Game& game) {
+  std::vector<size_t> line;
+  if (game.saves.empty()) return line;
+  size_t at = game.saves.size() - 1;
+  for (;;) {
+    line.push_back(at);
+    const std::optional<size_t> earlier = game.saves[at].continues;
+    if (!earlier) break;
+    const auto found = std::find_if(game.saves.begin(), game.saves.begin() + ptrdiff_t(at),
+                                    [&](const ChainedSave& s) { return s.row == *earlier; });
+    if (found == game.saves.begin() + ptrdiff_t(at)) break;
+    at = size_t(found - game.saves.begin());
+  }
+  std::reverse(line.begin(), line.end());
+  return line;
+}
+
 }  // namespace tolvane::form

@@ -50,4 +50,16 @@ void FillGameColumns(std::vector<SaveRow>& rows, const std::vector<Game>& games)
 // turn span, and "continuous" or its first broken link.
 std::string GameLine(const Game& game, const std::vector<SaveRow>& rows);
 
+// A save's verdict in its game as the reports word it: "first save",
+// "continues the previous save", or "does not continue the previous save;
+// continues FILE: EVIDENCE" (or "continues no earlier save: EVIDENCE").
+std::string VerdictText(const ChainedSave& save, const std::vector<SaveRow>& rows);
+// The rules' verdict on a save: "rules kept", or "breaks KEY, KEY".
+std::string RulesVerdictText(const SaveRow& row);
+
+// The game's main line: its latest save (the last in turn order) and the
+// earlier saves it continues, one from the other, in turn order; indices
+// into game.saves. The saves of a reload that was given up stand beside it.
+std::vector<size_t> MainLine(const Game& game);
+
 }  // namespace tolvane::form

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "form/Jobs.h"
 #include "save/SaveError.h"
 #include "save/Utf8Path.h"
 
@@ -41,6 +42,11 @@ LoadOutcome TryLoadSave(const std::string& path, const ScoreFactors& factors) {
     return {LoadSave(path, factors), {}};
   } catch (const SaveError& e) {
     return {std::nullopt, e.what(), e.Reason()};
+  } catch (...) {
+    // Whatever else went wrong (memory, a fault of the analysis) is a
+    // failure of this load alone.
+    const std::exception_ptr error = std::current_exception();
+    return {std::nullopt, FailureMessage(error, fmt::format("Cannot load \"{}\".", path)), FailureReason(error)};
   }
 }
 

@@ -39,7 +39,8 @@ Analysis AnalyseSave(const std::string& path, const ScoreFactors& factors, SaveB
                      SessionScanThread scanThread);
 
 // The same, the failure as its message: a save, or else why there is none
-// (the message, and the reason without the file's name).
+// (the message, and the reason without the file's name). Whatever the
+// reading throws becomes the message; nothing comes out.
 struct LoadOutcome {
   std::optional<LoadedSave> save;
   std::string error;

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <new>
 
 #include "form/Blanks.h"
 #include "form/Form.h"
+#include "form/Jobs.h"
 #include "form/Latin1.h"
 #include "form/SaveLineage.h"
 #include "form/pages/SaveView.h"
@@ -216,7 +216,9 @@ SaveComparison CompareSaves(const Form& first, const Form& second) {
 ComparedForms LoadForComparison(const std::string& first, const std::string& second,
                                 const CalculatorSettings& settings) {
   ComparedForms forms;
+  const std::string* loading = &first;
   auto load = [&](const std::string& path) -> std::unique_ptr<Form> {
+    loading = &path;
     auto form = std::make_unique<Form>();
     form->AdoptCalculators(settings);
     if (form->LoadFile(path)) return form;
@@ -226,8 +228,10 @@ ComparedForms LoadForComparison(const std::string& first, const std::string& sec
   try {
     forms.first = load(first);
     if (forms.first) forms.second = load(second);
-  } catch (const std::bad_alloc&) {
-    forms.error = "There is not enough memory to read this save.";
+  } catch (...) {
+    // Whatever went wrong is the comparison's failure, naming the save
+    // being read.
+    forms.error = FailureMessage(std::current_exception(), fmt::format("Cannot load \"{}\".", *loading));
   }
   if (!forms.error.empty()) forms.first.reset(), forms.second.reset();
   return forms;

@@ -106,7 +106,7 @@ SaveComparison CompareSaves(const Form& first, const Form& second);
 
 // Two saves loaded for a comparison, each into a fresh form that scores
 // with `settings`; `error` holds the message of the first that failed (the
-// forms are then absent).
+// forms are then absent). Nothing thrown comes out: it is that message.
 struct ComparedForms {
   std::unique_ptr<Form> first, second;
   std::string error;

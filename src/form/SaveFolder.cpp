@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
 #include "form/FoldedText.h"
@@ -74,17 +72,7 @@ std::string PathText(const fs::path& path) {
   return {text.begin(), text.end()};
 }
 
-FileTime FileTimeOf(const fs::path& path) {
-  std::error_code error;
-  const fs::file_time_type time = fs::last_write_time(path, error);
-  if (error) return {};
-  const std::time_t t = platform::FileTimeToTimeT(time);
-  std::tm local{};
-  if (!platform::LocalTime(t, local)) return {};
-  char text[32];
-  const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return {std::string(text, n), int64_t(t)};
-}
+FileTime FileTimeOf(const fs::path& path) { return platform::LastWriteTime(path, "%Y-%m-%d %H:%M:%S"); }
 
 std::string FileTimeText(const fs::path& path) { return FileTimeOf(path).text; }
 

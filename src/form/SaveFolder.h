@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "save/Platform.h"
+
 namespace tolvane::form {
 
 // One entry of a folder whose name ends in ".CivWarlordsSave", whatever it
@@ -41,10 +43,7 @@ std::string PathText(const std::filesystem::path& path);
 
 // The last-write time of a file: in local time, "2025-03-01 18:04:11", and
 // in seconds since 1970 (to sort by); "" and none when the file has none.
-struct FileTime {
-  std::string text;
-  std::optional<int64_t> seconds;
-};
+using platform::FileTime;
 FileTime FileTimeOf(const std::filesystem::path& path);
 std::string FileTimeText(const std::filesystem::path& path);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <exception>
 #include <memory>
 #include <new>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "form/Blanks.h"
 #include "form/LoadedSave.h"
 #include "form/SaveFolder.h"
+#include "form/Workers.h"
 #include "save/SaveError.h"
 
 namespace tolvane::form {
@@ -21,6 +23,14 @@ int PlayersListed(const LeadersPage& page) {
   int players = 0;
   for (int slot = 0; slot < kBarbarianSlot; ++slot) players += !Trimmed(page.leaders.Cell(1, slot + 1)).empty();
   return players;
+}
+
+// A row that names its file alone: its name and date, no other cell.
+void NameTheFile(SaveRow& row, const std::filesystem::path& path) {
+  row.cells[kFileNameColumn] = PathText(path.filename());
+  FileTime fileTime = FileTimeOf(path);
+  row.cells[kFileDateColumn] = std::move(fileTime.text);
+  row.values[kFileDateColumn] = fileTime.seconds;
 }
 
 }  // namespace
@@ -36,7 +46,7 @@ SaveRow RowOfForm(const Form& form, const std::filesystem::path& path) {
   // (none for a text).
   const GameFigures& game = form.base.Figures();
   const SessionFigures& sessions = form.reloads.Figures();
-  auto value = [](const std::optional<int32_t>& v) { return v ? std::optional<int64_t>(*v) : std::nullopt; };
+  auto value = [](const auto& v) { return v ? std::optional<int64_t>(*v) : std::nullopt; };
   const std::optional<int64_t> turn =
       game.turn && game.lastTurn ? std::optional<int64_t>(TurnOrder(*game.turn, *game.lastTurn)) : std::nullopt;
   const struct {
@@ -86,6 +96,25 @@ SaveRow RowOfForm(const Form& form, const std::filesystem::path& path) {
   return row;
 }
 
+SaveFigures FiguresOfForm(Form& form) {
+  SaveFigures figures;
+  const Grid& leaders = form.leaders.leaders;
+  if (form.leaders.Visible() && leaders.RowCount() > 0) {
+    figures.leaderHeaders = leaders.Rows().front();
+    for (int r = 1; r < leaders.RowCount(); ++r)
+      if (!Trimmed(leaders.Cell(1, r)).empty()) figures.leaders.push_back(leaders.Rows()[size_t(r)]);
+  }
+  GraphPage& graph = form.graph;
+  if (graph.historySelector.Index() != 0) graph.historySelector.Select(0);
+  if (!graph.showAi.Checked()) graph.showAi.Click();
+  for (const ChartSeries& series : graph.chart.Series())
+    figures.scoreLines.push_back(series.legend ? series
+                                               : ChartSeries{series.title, series.color, series.width, false, {}});
+  figures.axisMin = graph.chart.AxisMin();
+  figures.axisMax = graph.chart.AxisMax();
+  return figures;
+}
+
 SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSettings& settings) {
   SaveBuffers buffers;
   return SummarizeSave(path, settings, buffers);
@@ -109,21 +138,34 @@ SaveRow SummarizeSave(const std::filesystem::path& path, const CalculatorSetting
     }
     if (loaded) {
       row = RowOfForm(*form, path);
-      if (worldFrame) row.world = std::make_shared<const WorldFrame>(WorldFrameOf(form->Shown()->analysis));
+      if (worldFrame) {
+        WorldFrame frame = WorldFrameOf(form->Shown()->analysis);
+        frame.fileName = PathText(path.filename());
+        row.world = std::make_shared<const WorldFrame>(std::move(frame));
+        row.figures = std::make_shared<const SaveFigures>(FiguresOfForm(*form));
+      }
     }
     row.cells[kErrorColumn] = loaded ? fmt::format("{}", fmt::join(form->Messages(), "; ")) : reason;
     row.loaded = loaded;
+  } catch (...) {
+    return FailedRow(path, std::current_exception());
+  }
+  if (!row.loaded) NameTheFile(row, path);
+  return row;
+}
+
+SaveRow FailedRow(const std::filesystem::path& path, const std::exception_ptr& failure) {
+  SaveRow row;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const SaveError& e) {
+    row.cells[kErrorColumn] = e.Reason();
   } catch (const std::bad_alloc&) {
     row.cells[kErrorColumn] = "There is not enough memory to read this save.";
-  } catch (const std::exception& e) {
-    row.cells[kErrorColumn] = e.what();
+  } catch (...) {
+    row.cells[kErrorColumn] = FailureText(std::current_exception());
   }
-  if (!row.loaded) {
-    row.cells[kFileNameColumn] = PathText(path.filename());
-    FileTime fileTime = FileTimeOf(path);
-    row.cells[kFileDateColumn] = std::move(fileTime.text);
-    row.values[kFileDateColumn] = fileTime.seconds;
-  }
+  NameTheFile(row, path);
   return row;
 }
 

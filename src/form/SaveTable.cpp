@@ -24,6 +24,12 @@ std::vector<std::string> SaveColumnHeaders() {
   return headers;
 }
 
+std::vector<SortKind> SaveColumnSorts() {
+  std::vector<SortKind> sorts;
+  for (const SaveColumn& column : kSaveColumns) sorts.push_back(column.sort);
+  return sorts;
+}
+
 int64_t TurnOrder(int32_t turn, int32_t lastTurn) {
   return int64_t(turn) * (int64_t(1) << 32) + (int64_t(lastTurn) - INT32_MIN);
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/Controls.h"
 #include "form/SaveLineage.h"
 #include "form/exports/WorldFrame.h"
 
@@ -105,6 +106,25 @@ inline constexpr bool IsListColumn(size_t column) { return column == kVictoriesC
 
 // The headers of the window and the text table, in column order.
 std::vector<std::string> SaveColumnHeaders();
+// How each column sorts, in column order.
+std::vector<SortKind> SaveColumnSorts();
+
+// Whether the cells of a column that sorts so stand right-aligned (numbers,
+// turns, durations), in the window's tables and in the text table.
+inline constexpr bool RightAligned(SortKind kind) {
+  return kind == SortKind::Number || kind == SortKind::Turn || kind == SortKind::Duration;
+}
+
+// A save's key figures as the page of its game shows them: the rows of the
+// Leaders page that name a player (under its header row), and the lines
+// the Graph page draws of the score with "Show AI" ticked, with their value
+// axis. Empty for a save whose pages hide them.
+struct SaveFigures {
+  std::vector<std::string> leaderHeaders;
+  std::vector<std::vector<std::string>> leaders;
+  std::vector<ChartSeries> scoreLines;
+  int64_t axisMin = 0, axisMax = 0;
+};
 
 // One save's row: a cell per column (what the pages show, without the
 // blanks that pad their texts) and, beside each cell of a column that does
@@ -122,8 +142,10 @@ struct SaveRow {
   std::optional<SaveLineage> lineage;
   // The save's world as a timelapse of its game shows it, when the reading
   // was asked for it (SaveTableRun::Options::worldFrames); shared, never
-  // changed. Rows compare without it.
+  // changed. Rows compare without it and without its figures.
   std::shared_ptr<const WorldFrame> world;
+  // Its key figures, read beside its world frame; shared, never changed.
+  std::shared_ptr<const SaveFigures> figures;
   bool loaded = false;
   bool operator==(const SaveRow& other) const {
     return cells == other.cells && values == other.values && items == other.items && lineage == other.lineage &&

@@ -1,19 +1,20 @@
-// The rows of many saves, read on worker threads: each worker takes the next
-// save not yet begun, loads it into a form of its own (SummarizeSave) and
-// hands its row on. At most one save per worker is in memory at a time.
+// The rows of many saves, read on worker threads (BackgroundItems): each
+// worker takes the next save not yet begun, loads it into a form of its own
+// (SummarizeSave) and hands its row on. At most one save per worker is in
+// memory at a time. Whatever reading a save throws gives its row, with the
+// reason in the error column, and the table goes on.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "form/SaveSummary.h"
+#include "form/Workers.h"
 
 namespace tolvane::form {
 
@@ -25,9 +26,14 @@ class SaveTableRun {
   // its own run.
   using Deliver = std::function<void(size_t index, SaveRow row)>;
   // Runs once, after the last row (or once a cancelled run has stopped), on
-  // the last worker thread to end; at once, in the constructor, when there
-  // is no save to read.
+  // the last worker thread to end; in the constructor when there is no save
+  // to read, or when no thread could start and the constructor read them
+  // all itself.
   using Finished = std::function<void()>;
+  // Reads one save's row in place of SummarizeSave (tests: a row that
+  // throws, or that waits).
+  using Summarize = std::function<SaveRow(const std::filesystem::path& path, const CalculatorSettings& settings,
+                                          SaveBuffers& buffers, bool worldFrame)>;
 
   enum class Order {
     Input,      // rows in the order of the paths (a row waits for those before it)
@@ -38,9 +44,12 @@ class SaveTableRun {
     Order order = Order::Input;
     bool background = false;   // the workers give way to the other threads of the program
     bool worldFrames = false;  // each row keeps its save's world frame (SaveRow::world)
+    Summarize summarize;       // null: SummarizeSave
   };
 
-  // Starts reading `paths`, every save scored with `settings`.
+  // Starts reading `paths`, every save scored with `settings`. A thread
+  // that cannot start means fewer workers; with none at all the
+  // constructor reads every save itself before it returns.
   SaveTableRun(std::vector<std::filesystem::path> paths, const CalculatorSettings& settings, const Options& options,
                Deliver deliver, Finished finished = {});
   // Cancels the run and waits for its workers.
@@ -51,8 +60,8 @@ class SaveTableRun {
   // No save begins any more and no row is delivered once Cancel returns;
   // the loads under way end in the background (Finished then runs).
   void Cancel();
-  // Waits until every row is delivered (or the run is cancelled) and the
-  // workers have ended.
+  // Waits until every row is delivered (or the run is cancelled) and
+  // Finished has run.
   void Wait();
 
   size_t Total() const { return paths_.size(); }
@@ -63,24 +72,20 @@ class SaveTableRun {
   static unsigned AllCores();
 
  private:
-  void Work();
+  void ReadRow(size_t index, unsigned worker);
+  void DeliverRow(size_t index, SaveRow row);
 
   const std::vector<std::filesystem::path> paths_;
   const CalculatorSettings settings_;
   const Options options_;
   const Deliver deliver_;
-  const Finished finished_;
-  std::atomic<size_t> next_{0};  // the next save to begin
+  std::vector<SaveBuffers> buffers_;  // per worker: the file's and the image's, passed from save to save
   std::atomic<size_t> done_{0};
-  std::atomic<bool> cancelled_{false};
   std::mutex deliverMutex_;         // held while a row is delivered
   std::map<size_t, SaveRow> held_;  // rows ready before those that come before them
   size_t nextToDeliver_ = 0;
-  std::mutex endMutex_;
-  std::condition_variable ended_;
-  size_t running_ = 0;  // workers that have not ended yet (guarded by endMutex_)
-  bool over_ = false;   // the last worker has ended and Finished has run (guarded by endMutex_)
-  std::vector<std::thread> workers_;
+  bool cancelled_ = false;   // guarded by deliverMutex_
+  BackgroundItems workers_;  // last: its threads end before the members above go
 };
 
 }  // namespace tolvane::form

@@ -63,9 +63,9 @@ void SetUpLines(QListView* view, const std::string& name) {
 
 Binder::Binder(std::function<void(const Action&)> run, QObject* parent) : QObject(parent), run_(std::move(run)) {}
 
-Binder::~Binder() {
-  for (const QPointer<QThread>& thread : writings_)
-    if (thread) thread->wait();
+QWidget* Binder::WidgetOf(const form::Control& control) const {
+  const auto found = widgets_.find(&control);
+  return found == widgets_.end() ? nullptr : found->second;
 }
 
 int Binder::Scaled(int designPixels) {
@@ -103,10 +103,12 @@ QLineEdit* Binder::Edit(form::Edit& control, int chars, Tint tint) {
   auto* edit = new QLineEdit;
   edit->setObjectName(Q(control.Name()));
   SetTint(edit, QPalette::Text, tint);
-  if (chars > 0) {
-    const int digits = edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0')));
-    edit->setFixedWidth(digits + edit->fontMetrics().averageCharWidth() * 2 + 8);
-  }
+  // Wide enough for `chars` digits and the frame around them.
+  const auto widthFor = [edit](const QString& text) {
+    return edit->fontMetrics().horizontalAdvance(text) + edit->fontMetrics().averageCharWidth() * 2 + 8;
+  };
+  const int width = chars > 0 ? widthFor(QString(chars, QLatin1Char('0'))) : 0;
+  if (width > 0) edit->setFixedWidth(width);
   // A calculator's result is no place to type: it is read-only and out of
   // the Tab order, and looks it.
   if (control.Role() == form::EditRole::Computed) {
@@ -126,7 +128,10 @@ QLineEdit* Binder::Edit(form::Edit& control, int chars, Tint tint) {
   connect(edit, &QLineEdit::textEdited, this, [this, &control](const QString& text) {
     run_([&control, value = text.toStdString()] { control.SetText(value); });
   });
-  Bind(control, [edit, plain, &control] {
+  // A result is shown whole: its field grows for a number longer than it
+  // was made for.
+  const bool grows = width > 0 && control.Role() == form::EditRole::Computed;
+  Bind(control, [edit, plain, &control, grows, width, widthFor] {
     // An input that a calculator refused is marked until its text is a number.
     QPalette palette = plain;
     if (control.Marked()) palette.setColor(QPalette::Base, QColor(0xFF, 0xD8, 0xD8));
@@ -136,8 +141,9 @@ QLineEdit* Binder::Edit(form::Edit& control, int chars, Tint tint) {
     const QSignalBlocker block(edit);
     edit->setText(text);
     edit->setCursorPosition(0);
+    if (grows) edit->setFixedWidth(std::max(width, widthFor(text.trimmed())));
   });
-  return edit;
+  return Made(control, edit);
 }
 
 QLineEdit* Binder::Number(form::Edit& control, int chars, Tint tint) {
@@ -151,7 +157,7 @@ QLabel* Binder::Label(const form::Label& control) {
   Describe(label, control);
   label->setObjectName(Q(control.Name()));
   Bind(control, [label, &control] { label->setText(Q(control.Text())); });
-  return label;
+  return Made(control, label);
 }
 
 QLabel* Binder::Caption(const form::Control& control, Tint tint) {
@@ -176,7 +182,7 @@ QPushButton* Binder::Button(form::Button& control, bool mnemonic) {
     button->setText((mnemonic ? QStringLiteral("&") : QString()) + Q(control.Caption()));
     button->setEnabled(control.Enabled());
   });
-  return button;
+  return Made(control, button);
 }
 
 QCheckBox* Binder::Check(form::CheckBox& control) {
@@ -188,7 +194,7 @@ QCheckBox* Binder::Check(form::CheckBox& control) {
     check->setText(Q(control.Caption()));
     check->setChecked(control.Checked());
   });
-  return check;
+  return Made(control, check);
 }
 
 QComboBox* Binder::Combo(form::ComboBox& control, bool editable) {
@@ -229,7 +235,7 @@ QComboBox* Binder::Combo(form::ComboBox& control, bool editable) {
     box->setMaxVisibleItems(std::max(1, control.DropDownCount()));
     box->setVisible(control.Visible());
   });
-  return box;
+  return Made(control, box);
 }
 
 QListView* Binder::List(const form::ListBox& control) {
@@ -242,7 +248,7 @@ QListView* Binder::List(const form::ListBox& control) {
   auto* model = new LinesModel(&control, nullptr, view->font(), view);
   view->setModel(model);
   Bind(control, [model] { model->Reload(); });
-  return view;
+  return Made(control, view);
 }
 
 QListView* Binder::Rich(const form::RichText& control) {
@@ -252,7 +258,7 @@ QListView* Binder::Rich(const form::RichText& control) {
   auto* model = new LinesModel(nullptr, &control, view->font(), view);
   view->setModel(model);
   Bind(control, [model] { model->Reload(); });
-  return view;
+  return Made(control, view);
 }
 
 QTableView* Binder::Grid(const form::Grid& control) {
@@ -292,14 +298,14 @@ QTableView* Binder::Grid(const form::Grid& control) {
     table->verticalHeader()->setFixedWidth(Scaled(control.ColWidth(0)));
     if (corner) corner->setText(Q(control.Cell(0, 0)));
   });
-  return table;
+  return Made(control, table);
 }
 
 PictureView* Binder::Picture(const form::Picture& control) {
   auto* view = new PictureView(control);
   view->setObjectName(Q(control.Name()));
   Bind(control, [view] { view->PictureChanged(); });
-  return view;
+  return Made(control, view);
 }
 
 QSlider* Binder::Slider(form::Slider& control) {
@@ -320,13 +326,13 @@ QSlider* Binder::Slider(form::Slider& control) {
     slider->setEnabled(control.Count() > 0);
     slider->setVisible(control.Visible());
   });
-  return slider;
+  return Made(control, slider);
 }
 
-QTableView* Binder::Table(form::Table& control, std::vector<bool> rightAligned) {
+QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind>& sorts) {
   auto* table = new QTableView;
   table->setObjectName(Q(control.Name()));
-  auto* model = new TableModel(control, std::move(rightAligned), table);
+  auto* model = new TableModel(control, sorts, table);
   table->setModel(model);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -418,7 +424,7 @@ QTableView* Binder::Table(form::Table& control, std::vector<bool> rightAligned) 
       }
     }
   });
-  return table;
+  return Made(control, table);
 }
 
 HistoryChartView* Binder::Chart(const form::Chart& control) {
@@ -426,7 +432,7 @@ HistoryChartView* Binder::Chart(const form::Chart& control) {
   Describe(view, control);
   view->setObjectName(Q(control.Name()));
   Bind(control, [view, &control] { view->Show(control); });
-  return view;
+  return Made(control, view);
 }
 
 }  // namespace tolvane::gui

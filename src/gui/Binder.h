@@ -7,16 +7,15 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QThread>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "form/Controls.h"
-#include "gui/SaveDialogs.h"
+#include "form/SaveTable.h"
 
 class QCheckBox;
 class QComboBox;
@@ -61,9 +60,9 @@ class Binder : public QObject {
   QListView* List(const form::ListBox& control);   // a list box, in two columns
   QListView* Rich(const form::RichText& control);  // a rich-text box
   QTableView* Grid(const form::Grid& control);
-  // A sortable table: a click on a header is the user's click on it; the
-  // columns flagged in `rightAligned` hold numbers.
-  QTableView* Table(form::Table& control, std::vector<bool> rightAligned);
+  // A sortable table: a click on a header is the user's click on it; each
+  // column aligned as its cells sort (`sorts`, one per column).
+  QTableView* Table(form::Table& control, const std::vector<form::SortKind>& sorts);
   HistoryChartView* Chart(const form::Chart& control);
   PictureView* Picture(const form::Picture& control);
   // A horizontal slider with a tick per position.
@@ -77,24 +76,10 @@ class Binder : public QObject {
   // Runs `apply` at every refresh after which `control` changed, as the
   // control's own widget is brought up to date.
   void Watch(const form::Control& control, std::function<void()> apply) { Bind(control, std::move(apply)); }
+  // The widget made for a control (not its caption), or nullptr.
+  QWidget* WidgetOf(const form::Control& control) const;
   // Runs an action of the user through the window.
   void Run(const Action& action) const { run_(action); }
-  // A "Save …" of a page: asks for a file and, unless the user cancels,
-  // writes it as the user's action. A failure (an exception) is shown in a
-  // message box.
-  void SaveAs(const SaveRequest& request, const std::function<void(const std::string& path)>& write);
-  // A "Save …" whose writing takes a while: asks for a file; `prepare` takes
-  // on the window's thread, as the user's action, what the page writes and
-  // returns the writing (nothing to write: an empty function); the writing
-  // runs on a thread of its own, the window usable meanwhile, with `button`
-  // disabled until it ends. A failure of either is shown in a message box.
-  using Writing = std::function<void()>;
-  void SaveInBackground(const SaveRequest& request, QWidget* button,
-                        const std::function<Writing(const std::string& path)>& prepare);
-  // Waits for the writings under way (the window is closing).
-  ~Binder() override;
-  void SetSaveDialog(SaveDialog ask) { saveDialog_ = std::move(ask); }
-  void SetMessageBox(std::function<void(const QString&)> show) { messageBox_ = std::move(show); }
 
   // Copies into its widget every control whose state changed since the last
   // refresh (every control when `all` is set).
@@ -113,12 +98,16 @@ class Binder : public QObject {
     uint64_t seen = 0;
   };
   void Bind(const form::Control& control, std::function<void()> apply);
+  // Keeps the widget made for a control.
+  template <typename Widget>
+  Widget* Made(const form::Control& control, Widget* widget) {
+    widgets_[&control] = widget;
+    return widget;
+  }
 
   std::function<void(const Action&)> run_;
-  SaveDialog saveDialog_;
-  std::function<void(const QString&)> messageBox_;
   std::vector<Binding> bindings_;
-  std::vector<QPointer<QThread>> writings_;
+  std::unordered_map<const form::Control*, QWidget*> widgets_;
 };
 
 }  // namespace tolvane::gui

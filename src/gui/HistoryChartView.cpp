@@ -13,18 +13,6 @@ namespace tolvane::gui {
 
 namespace {
 
-// A step of 1, 2 or 5 times a power of ten that cuts `span` into about six
-// parts: ticks at round turns and values, whatever the zoom.
-double NiceStep(double span) {
-  constexpr double kParts = 6;
-  if (!(span > kParts)) return 1;
-  const double raw = span / kParts;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0})
-    if (m * magnitude >= raw) return m * magnitude;
-  return 10 * magnitude;
-}
-
 // Zooming in narrows the ticks after the range; a wider range must get its
 // step first, or the axis would lay out a label for every old step in it.
 void RoundTicks(QValueAxis* axis) {
@@ -32,11 +20,11 @@ void RoundTicks(QValueAxis* axis) {
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0);
   QObject::connect(axis, &QValueAxis::rangeChanged, axis,
-                   [axis](qreal min, qreal max) { axis->setTickInterval(NiceStep(max - min)); });
+                   [axis](qreal min, qreal max) { axis->setTickInterval(form::ChartTickStep(max - min)); });
 }
 
 void SetRange(QValueAxis* axis, double min, double max) {
-  axis->setTickInterval(NiceStep(max - min));
+  axis->setTickInterval(form::ChartTickStep(max - min));
   axis->setRange(min, max);
 }
 
@@ -76,6 +64,13 @@ HistoryChartView::HistoryChartView(int seriesCount, QWidget* parent)
   setChart(chart);
   setRenderHint(QPainter::Antialiasing);
   setRubberBand(QChartView::RectangleRubberBand);
+  // The page draws a saved chart as the view shows it.
+  for (QValueAxis* axis : {axisX_, axisY_})
+    connect(axis, &QValueAxis::rangeChanged, this, [this] {
+      Q_EMIT ZoomChanged(this->chart()->isZoomed() ? std::optional<form::ChartRange>(form::ChartRange{
+                                                         axisX_->min(), axisX_->max(), axisY_->min(), axisY_->max()})
+                                                   : std::nullopt);
+    });
 }
 
 void HistoryChartView::SetValueTitle(const QString& title) { axisY_->setTitleText(title); }
@@ -193,8 +188,8 @@ void HistoryChartView::Show(const form::Chart& state) {
 
 void HistoryChartView::ResetZoom() {
   if (!chart()->isZoomed()) return;
-  axisX_->setTickInterval(NiceStep(full_.width()));
-  axisY_->setTickInterval(NiceStep(full_.height()));
+  axisX_->setTickInterval(form::ChartTickStep(full_.width()));
+  axisY_->setTickInterval(form::ChartTickStep(full_.height()));
   chart()->zoomReset();
 }
 

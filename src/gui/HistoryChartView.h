@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "form/Controls.h"
+#include "form/exports/ChartPicture.h"
 
 namespace tolvane::gui {
 
@@ -43,6 +44,8 @@ class HistoryChartView : public QChartView {
  Q_SIGNALS:
   // The user asks for the chart's menu at a point of the view.
   void MenuRequested(QPoint at);
+  // The part of the chart shown changed: a zoom, or none for all of it.
+  void ZoomChanged(std::optional<tolvane::form::ChartRange> range);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -6,19 +6,13 @@
 #include <QPalette>
 #include <QSize>
 
+#include "form/TextWidth.h"
+
 namespace tolvane::gui {
 
 namespace {
 
 QColor ColorOf(form::Rgb rgb) { return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)); }
-
-// Characters, not bytes, of a UTF-8 text: enough to find the widest line of
-// a fixed-pitch list without measuring every line.
-size_t CharCount(const std::string& text) {
-  size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 }  // namespace
 
@@ -49,10 +43,12 @@ void LinesModel::Reload() {
   beginResetModel();
   rows_ = int(rich_ ? rich_->Lines().size() : list_->Lines().size());
   const std::string* widest = nullptr;
-  size_t widestChars = 0;
+  size_t widestWidth = 0;
   for (int row = 0; row < rows_; ++row) {
     const std::string& text = rich_ ? rich_->Lines()[size_t(row)].text : list_->Lines()[size_t(row)];
-    if (const size_t n = CharCount(text); !widest || n > widestChars) widest = &text, widestChars = n;
+    // The list's font is fixed-pitch: the widest line by its text is the one
+    // to measure, not every line.
+    if (const size_t n = form::TextWidth(text); !widest || n > widestWidth) widest = &text, widestWidth = n;
   }
   const QFontMetrics metrics(font_);
   const int width = widest ? metrics.horizontalAdvance(QString::fromStdString(*widest)) : 0;
@@ -114,11 +110,10 @@ void GridModel::Reload() {
   if (rows_ > 0) Q_EMIT headerDataChanged(Qt::Vertical, 0, rows_ - 1);
 }
 
-TableModel::TableModel(const form::Table& table, std::vector<bool> rightAligned, QObject* parent)
-    : QAbstractTableModel(parent),
-      table_(table),
-      rightAligned_(std::move(rightAligned)),
-      rows_(int(table.Rows().size())) {}
+TableModel::TableModel(const form::Table& table, const std::vector<form::SortKind>& sorts, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), rows_(int(table.Rows().size())) {
+  for (const form::SortKind sort : sorts) rightAligned_.push_back(form::RightAligned(sort));
+}
 
 int TableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/Controls.h"
+#include "form/SaveTable.h"
 
 namespace tolvane::gui {
 
@@ -56,12 +57,13 @@ class GridModel : public QAbstractTableModel {
 };
 
 // A sortable table: the rows in the order the page shows them, the marked
-// row in bold with "▶" in its header (the other rows numbered), the columns
-// given as right-aligned so. The view sorts nothing itself.
+// row in bold with "▶" in its header (the other rows numbered), each column
+// aligned as its cells sort (form::RightAligned). The view sorts nothing
+// itself.
 class TableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  TableModel(const form::Table& table, std::vector<bool> rightAligned, QObject* parent);
+  TableModel(const form::Table& table, const std::vector<form::SortKind>& sorts, QObject* parent);
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

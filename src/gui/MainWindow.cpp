@@ -1,12 +1,11 @@
 #include "gui/MainWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -15,21 +14,24 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 
+#include "gui/FileDialogs.h"
 #include "gui/PageKeys.h"
 #include "gui/Pages.h"
+#include "gui/QtText.h"
 #include "gui/SavesController.h"
 #include "version/Version.h"
 
@@ -51,24 +53,26 @@ QString Title() { return QStringLiteral("Tolvane (version %1)").arg(QString::fro
 
 }  // namespace
 
-// The form's questions, answered by the window's dialogs (or the answers
-// tests give), and its notes, shown in the status bar after the action.
-struct MainWindow::Dialogs : form::Dialogs {
-  explicit Dialogs(MainWindow& window) : window_(window) {}
-  std::string AskOpenFile() override { return window_.openDialog_().toStdString(); }
-  std::string AskFolder(const std::string& start) override {
-    return window_.folderDialog_(QString::fromStdString(start)).toStdString();
+// The form's questions, passed on to whoever answers them (the window's
+// dialogs, or the answers tests give), and its notes, shown in the status
+// bar after the action.
+struct MainWindow::Asking : form::Dialogs {
+  Asking(MainWindow& owner, form::Dialogs* answering) : window(owner), answers(answering) {}
+  std::string AskOpenFile() override { return answers->AskOpenFile(); }
+  std::string AskFolder(const std::string& start) override { return answers->AskFolder(start); }
+  form::SaveFileAnswer AskSaveFile(const form::SaveFileRequest& request) override {
+    return answers->AskSaveFile(request);
   }
-  std::string AskSaveFile(const form::SaveFileRequest& request) override {
-    return window_.saveFileDialog_(request).toStdString();
+  std::string AskRulesFile(const std::string& start) override { return answers->AskRulesFile(start); }
+  void Notify(const std::string& text) override {
+    answers->Notify(text);
+    window.note_ = Q(text);
   }
-  std::string AskRulesFile(const std::string& start) override {
-    return window_.rulesDialog_(QString::fromStdString(start)).toStdString();
+  void CopyText(const std::string& text, const std::string& mediaType) override {
+    answers->CopyText(text, mediaType);
   }
-  void Notify(const std::string& text) override { window_.note_ = QString::fromStdString(text); }
-
- private:
-  MainWindow& window_;
+  MainWindow& window;
+  form::Dialogs* answers;  // the window's file dialogs, or the answers that replace them
 };
 
 QString AboutText() {
@@ -88,31 +92,15 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
       recent_(new RecentFiles(*settings_, this)),
       form_(std::make_unique<form::Form>()),
       binder_(new Binder([this](const Action& action) { Run(action); }, this)),
-      dialogs_(std::make_unique<Dialogs>(*this)) {
+      jobs_(new JobRunner([this](const JobRunner::Ticket& ticket, const form::JobEnd& end) { EndJob(ticket, end); },
+                          this)),
+      fileDialogs_(std::make_unique<FileDialogs>(this, [this] { return LastFolder(); })),
+      asking_(std::make_unique<Asking>(*this, fileDialogs_.get())) {
   setWindowTitle(Title());
   setWindowIcon(QIcon(QStringLiteral(":/tolvane.svg")));
   messageBox_ = [this](const QString& text) { QMessageBox::warning(this, QApplication::applicationName(), text); };
-  openDialog_ = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Load File"), LastFolder(),
-                                        QStringLiteral("Saves (*.CivWarlordsSave);;All files (*)"));
-  };
-  folderDialog_ = [this](const QString& start) {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("Open Folder"), start);
-  };
-  rulesDialog_ = [this](const QString& start) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Open Rules"), start,
-                                        QStringLiteral("Rules files (*.json);;All files (*)"));
-  };
-  saveFileDialog_ = [this](const form::SaveFileRequest& request) {
-    return QFileDialog::getSaveFileName(this, QString::fromStdString(request.title),
-                                        QString::fromStdString(request.proposed),
-                                        QString::fromStdString(request.filters));
-  };
-  binder_->SetMessageBox([this](const QString& text) { messageBox_(text); });
-  binder_->SetSaveDialog([this](const SaveRequest& request) {
-    return AskSavePath(this, QString::fromStdString(form_->LoadedPath()), request);
-  });
-  form_->SetDialogs(dialogs_.get());
+  form_->SetDialogs(asking_.get());
+  form_->SetJobRunner([this](form::Job job) { StartJob(std::move(job)); });
 
   pages_ = new QTabWidget;
   pages_->setObjectName(QStringLiteral("PageControls"));
@@ -132,24 +120,47 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
   for (QWidget* child : findChildren<QWidget*>()) child->setAcceptDrops(false);
   setAcceptDrops(true);
 
-  saves_ =
-      new SavesController(*this, *form_, *binder_, [this](const Action& action) { Run(action, /*byUser=*/false); });
-  form_->SetJobs({.load = [this](const std::string& path) { StartLoad(QString::fromStdString(path)); },
-                  .compare = [this](const std::string& first,
-                                    const std::string& second) { saves_->StartComparison(first, second); }});
-  // While a save loads: its name and Cancel (or Escape) in the status bar.
+  saves_ = new SavesController(*this, *form_, *binder_, *jobs_,
+                               [this](const Action& action) { Run(action, /*byUser=*/false); });
+  // While a save loads: its name and Cancel (or Escape) in the status bar;
+  // while a file is written, its name, the progress and Cancel.
   loadingText_ = new QLabel;
   loadingText_->setObjectName(QStringLiteral("LoadingL"));
   loadCancel_ = new QPushButton(QStringLiteral("Cancel"));
   loadCancel_->setObjectName(QStringLiteral("LoadCancelButton"));
   loadCancel_->setToolTip(QStringLiteral("Stop loading (Esc)"));
   connect(loadCancel_, &QPushButton::clicked, this, &MainWindow::CancelLoad);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), loadCancel_), &QShortcut::activated, loadCancel_,
-          &QPushButton::click);
-  statusBar()->addPermanentWidget(loadingText_);
-  statusBar()->addPermanentWidget(loadCancel_);
-  ShowLoading({});
+  loadEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), loadCancel_);
+  connect(loadEscape_, &QShortcut::activated, loadCancel_, &QPushButton::click);
+  writingText_ = new QLabel;
+  writingText_->setObjectName(QStringLiteral("WritingL"));
+  writingBar_ = new QProgressBar;
+  writingBar_->setObjectName(QStringLiteral("WriteProgressBar"));
+  writingBar_->setMaximumWidth(Binder::Scaled(120));
+  writingBar_->setTextVisible(false);
+  writeCancel_ = new QPushButton(QStringLiteral("Cancel"));
+  writeCancel_->setObjectName(QStringLiteral("WriteCancelButton"));
+  writeCancel_->setToolTip(QStringLiteral("Stop writing (Esc)"));
+  connect(writeCancel_, &QPushButton::clicked, this, &MainWindow::CancelWrite);
+  writeEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), writeCancel_);
+  connect(writeEscape_, &QShortcut::activated, writeCancel_, &QPushButton::click);
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{loadingText_, loadCancel_, writingText_, writingBar_, writeCancel_})
+    statusBar()->addPermanentWidget(widget);
+  connect(jobs_, &JobRunner::RunningChanged, this, &MainWindow::ShowJobs);
+  connect(jobs_, &JobRunner::Progressed, this, [this](form::JobKind kind, qint64 done, qint64 total) {
+    if (kind != form::JobKind::Write) return;
+    writingBar_->setRange(0, int(total));
+    writingBar_->setValue(int(done));
+  });
+  ShowJobs();
   CreateMenus();
+  // The form learns the page shown: the Saves page and the World page have
+  // the loaded save's folder read.
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index >= 0 && size_t(index) < form_->Pages().size())
+      Run([this, index] { form_->ShowPage(*form_->Pages()[size_t(index)]); }, /*byUser=*/false);
+  });
 
   binder_->Refresh(/*all=*/true);
   Refresh();
@@ -194,11 +205,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 // The widgets read the form until they are gone: they go first, and the
-// focus that leaves them on the way is no action of the user.
+// focus that leaves them on the way is no action of the user. The jobs under
+// way end before the form goes.
 MainWindow::~MainWindow() {
   running_ = true;
   delete saves_;
   delete takeCentralWidget();
+  delete jobs_;
+}
+
+form::Dialogs* MainWindow::SetDialogs(form::Dialogs* dialogs) {
+  form::Dialogs* before = asking_->answers == fileDialogs_.get() ? nullptr : asking_->answers;
+  asking_->answers = dialogs ? dialogs : fileDialogs_.get();
+  return before;
 }
 
 // The File menu (opening, the folder's saves, quitting) and the Help menu.
@@ -220,6 +239,8 @@ void MainWindow::CreateMenus() {
   file->addSeparator();
   file->addAction(saves_->OpenFolderAction());
   file->addAction(saves_->SaveTableAction());
+  // The loaded save's pages as one HTML page.
+  file->addAction(QStringLiteral("Export &HTML…"), this, [this] { Run([this] { form_->ExportHtml(); }); });
   file->addSeparator();
   file->addAction(saves_->NextSaveAction());
   file->addAction(saves_->PreviousSaveAction());
@@ -295,19 +316,22 @@ bool MainWindow::Run(const Action& action, bool byUser) {
   running_ = true;
   note_.clear();
   const size_t before = form_->Messages().size();
+  QString failure;
   try {
     action();
     saves_->AfterAction();
-  } catch (const std::exception& e) {
-    statusBar()->showMessage(QString::fromStdString(e.what()));
+  } catch (...) {
+    // A fault of a handler ends the handler, not the program.
+    failure = Q(form::FailureReason(std::current_exception()));
   }
   Refresh();
   running_ = false;
   // The program's own actions (rows that arrive) leave the status bar alone
   // unless they have something to say.
-  if (byUser || form_->Messages().size() > before) ShowMessages(before, /*inBox=*/false);
+  if (byUser || form_->Messages().size() > before) ShowMessages(before);
   if (!note_.isEmpty()) statusBar()->showMessage(note_, 5000);
   note_.clear();
+  if (!failure.isEmpty()) messageBox_(failure);
   RunWaiting();
   return true;
 }
@@ -322,105 +346,147 @@ void MainWindow::RunWaiting() {
 
 void MainWindow::Refresh() {
   binder_->Refresh();
+  tabsVisible_.resize(size_t(pages_->count()), -1);
   for (int p = 0; p < pages_->count(); ++p) {
-    // A hidden tab is disabled too, or the keyboard would still step onto it.
-    // The last tab is only disabled: Qt's tab bar (6.4) scrolls its tabs out
-    // of place while its last tab is hidden.
+    // A tab follows its page when the page is shown or hidden (a picture of
+    // a hidden page opens its tab meanwhile). A hidden tab is disabled too,
+    // or the keyboard would still step onto it. The last tab is only
+    // disabled: Qt's tab bar (6.4) scrolls its tabs out of place while its
+    // last tab is hidden.
     const bool visible = form_->Pages()[size_t(p)]->Visible();
+    if (tabsVisible_[size_t(p)] == int(visible)) continue;
+    tabsVisible_[size_t(p)] = int(visible);
     const bool shown = visible || p == pages_->count() - 1;
     if (pages_->isTabVisible(p) != shown) pages_->setTabVisible(p, shown);
     if (pages_->isTabEnabled(p) != visible) pages_->setTabEnabled(p, visible);
   }
 }
 
-// Messages of a failed load stop the user in a message box; those of the
-// calculators, which arise while typing, go to the status bar and leave the
-// typing alone. A calculator's message names the field it refuses and stays
-// as long as that field is still marked.
-void MainWindow::ShowMessages(size_t from, bool inBox) {
+// A failure (a save not loaded, a file not written) stops the user in a
+// message box; the other messages, such as the calculators', which arise
+// while typing, go to the status bar and leave the typing alone. A
+// calculator's message names the field it refuses and stays as long as that
+// field is still marked.
+void MainWindow::ShowMessages(size_t from) {
   const auto& messages = form_->Messages();
   auto text = [this, &messages](size_t i) {
-    const QString message = QString::fromStdString(messages[i]);
+    const QString message = Q(messages[i]);
     const form::Edit* field = form_->FieldOfMessage(i);
     if (!field) return message;
-    const QString title = QString::fromStdString(field->Title());
+    const QString title = Q(field->Title());
     return message.startsWith(title) ? message : title + QStringLiteral(": ") + message;
   };
-  QStringList added;
-  for (size_t i = from; i < messages.size(); ++i) added << text(i);
-  if (inBox && !added.isEmpty()) {
-    messageBox_(added.join('\n'));
-  } else if (!added.isEmpty()) {
-    statusBar()->showMessage(added.join(QStringLiteral("; ")));
+  QStringList failures, others;
+  for (size_t i = from; i < messages.size(); ++i) (form_->IsFailure(i) ? failures : others) << text(i);
+  if (!others.isEmpty()) {
+    statusBar()->showMessage(others.join(QStringLiteral("; ")));
   } else {
+    statusBar()->clearMessage();
     for (size_t i = messages.size(); i-- > 0;)
       if (const form::Edit* field = form_->FieldOfMessage(i); field && field->Marked()) {
         statusBar()->showMessage(text(i));
-        return;
+        break;
       }
-    statusBar()->clearMessage();
   }
+  if (!failures.isEmpty()) messageBox_(failures.join('\n'));
 }
 
-void MainWindow::StartLoad(const QString& path) {
-  const uint64_t load = ++load_;
-  ShowLoading(QFileInfo(path).fileName());
-  auto* watcher = new QFutureWatcher<form::LoadOutcome>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, load, path] {
-    watcher->deleteLater();
-    if (load != load_) return;  // replaced by a newer load, or cancelled
-    auto outcome = std::make_shared<form::LoadOutcome>(watcher->future().takeResult());
-    auto finish = [this, load, path, outcome] { FinishLoad(load, path, std::move(*outcome)); };
-    // A dialog open in an action holds the form: the load is shown after it.
-    if (running_)
-      waiting_.push_back(finish);
-    else
-      finish();
-  });
-  watcher->setFuture(
-      QtConcurrent::run([file = path.toStdString(), factors = form_->base.Factors(), delay = loadDelay_] {
-        if (delay > 0) QThread::msleep(static_cast<unsigned long>(delay));
-        return form::TryLoadSave(file, factors);
-      }));
+void MainWindow::ShowTab(const form::Page& page) {
+  const auto& all = form_->Pages();
+  pages_->setCurrentIndex(int(std::find(all.begin(), all.end(), &page) - all.begin()));
 }
+
+void MainWindow::StartLoad(const QString& path) { form_->Load(path.toStdString()); }
+
+bool MainWindow::Loading() const { return jobs_->Running(form::JobKind::Load); }
+
+bool MainWindow::Writing() const { return jobs_->Running(form::JobKind::Write); }
 
 void MainWindow::CancelLoad() {
-  if (!loading_) return;
-  ++load_;
-  ShowLoading({});
+  if (!Loading()) return;
+  jobs_->Cancel(form::JobKind::Load);
   Q_EMIT LoadFinished(false);
 }
 
-void MainWindow::ShowLoading(const QString& name) {
-  loading_ = !name.isEmpty();
-  loadingText_->setText(loading_ ? QStringLiteral("Loading %1…").arg(name) : QString());
-  loadingText_->setVisible(loading_);
-  loadCancel_->setVisible(loading_);
-  // Escape is the load's while it runs.
-  saves_->SetEscapeCancels(!loading_);
+void MainWindow::CancelWrite() {
+  if (!Writing()) return;
+  jobs_->Cancel(form::JobKind::Write);
+  Q_EMIT WriteFinished(false);
 }
 
-void MainWindow::FinishLoad(uint64_t load, const QString& path, form::LoadOutcome outcome) {
-  if (load != load_) return;
-  ShowLoading({});
+void MainWindow::StartJob(form::Job job) {
+  const form::JobKind kind = job.kind;
+  const QString name = QFileInfo(Q(job.file)).fileName();
+  if (kind == form::JobKind::Load) {
+    loadingFile_ = Q(job.file);
+    loadingText_->setText(QStringLiteral("Loading %1…").arg(name));
+  } else if (kind == form::JobKind::Write) {
+    writingText_->setText(QStringLiteral("Writing %1…").arg(name));
+    writingBar_->setRange(0, 0);  // busy until the work tells how far it has come
+  }
+  jobs_->Run(std::move(job));
+}
+
+void MainWindow::ShowJobs() {
+  const bool loading = Loading(), writing = Writing();
+  loadingText_->setVisible(loading);
+  loadCancel_->setVisible(loading);
+  for (QWidget* widget : std::initializer_list<QWidget*>{writingText_, writingBar_, writeCancel_})
+    widget->setVisible(writing);
+  // Escape is the load's while it runs, then the write's, then the reading's.
+  loadEscape_->setEnabled(loading);
+  writeEscape_->setEnabled(writing && !loading);
+  saves_->SetEscapeCancels(!loading && !writing);
+}
+
+void MainWindow::EndJob(const JobRunner::Ticket& ticket, const form::JobEnd& end) {
+  // A dialog open in an action holds the form: the job ends after it, if it
+  // is still wanted then.
+  if (running_) {
+    waiting_.push_back([this, ticket, end] { EndJob(ticket, end); });
+    return;
+  }
+  if (!jobs_->Current(ticket)) return;
   running_ = true;
+  note_.clear();
   const size_t before = form_->Messages().size();
-  bool loaded = false;
+  bool done = false;
+  QString failure;
   try {
-    loaded = form_->FinishLoad(std::move(outcome));
-  } catch (const std::exception& e) {
-    messageBox_(QString::fromStdString(e.what()));
+    done = end();
+    saves_->AfterAction();
+  } catch (...) {
+    failure = Q(form::FailureReason(std::current_exception()));
   }
   Refresh();
   running_ = false;
-  if (loaded)
-    Remember();
-  else if (!QFileInfo::exists(path))
-    recent_->Remove(path);  // a save that is gone leaves the recent ones
-  ShowMessages(before, /*inBox=*/!loaded);
-  if (loaded) saves_->SaveLoaded();
-  Q_EMIT LoadFinished(loaded);
+  ShowMessages(before);
+  if (!note_.isEmpty()) statusBar()->showMessage(note_, 5000);
+  note_.clear();
+  if (!failure.isEmpty()) messageBox_(failure);
+  AfterJob(ticket.kind, done);
   RunWaiting();
+}
+
+void MainWindow::AfterJob(form::JobKind kind, bool done) {
+  switch (kind) {
+    case form::JobKind::Load:
+      if (done)
+        Remember();
+      else if (!QFileInfo::exists(loadingFile_))
+        recent_->Remove(loadingFile_);  // a save that is gone leaves the recent ones
+      Q_EMIT LoadFinished(done);
+      break;
+    case form::JobKind::Compare:
+      if (done) ShowTab(form_->compare);
+      Q_EMIT ComparisonFinished(done);
+      break;
+    case form::JobKind::Write:
+      Q_EMIT WriteFinished(done);
+      break;
+    case form::JobKind::Rows:
+      break;
+  }
 }
 
 void MainWindow::OpenAtStart(const QStringList& paths) {

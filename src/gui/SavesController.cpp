@@ -1,23 +1,18 @@
 #include "gui/SavesController.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QFileSystemWatcher>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
-#include "form/SaveComparison.h"
+#include "form/RowInbox.h"
 #include "form/SaveTableRun.h"
 #include "gui/MainWindow.h"
 #include "gui/QtText.h"
@@ -34,27 +29,22 @@ constexpr qsizetype kMostWatchedFiles = 1000;
 
 }  // namespace
 
-// The rows that one reader's workers have delivered and the window has not
-// taken yet. The workers add; the window's thread takes them, a batch at a
-// time, on one queued call per batch.
-struct SavesController::Arrived {
-  std::mutex mutex;
-  std::vector<std::pair<fs::path, form::SaveRow>> rows;
-  bool posted = false;   // a call to take them is on its way
-  bool stopped = false;  // the reading was cancelled: rows still coming are dropped
-};
-
+// One reading: the run of workers, the rows on their way, the ticket they
+// come back under and the page's reading round it serves.
 struct SavesController::Reader {
-  std::shared_ptr<Arrived> arrived = std::make_shared<Arrived>();
+  JobRunner::Ticket ticket;
+  uint64_t round = 0;
+  std::shared_ptr<form::RowInbox> inbox = std::make_shared<form::RowInbox>();
   std::unique_ptr<form::SaveTableRun> run;
 };
 
-SavesController::SavesController(MainWindow& window, form::Form& form, Binder& binder,
+SavesController::SavesController(MainWindow& window, form::Form& form, Binder& binder, JobRunner& jobs,
                                  std::function<void(const Action&)> run)
     : QObject(&window),
       window_(window),
       form_(form),
       page_(form.saves),
+      jobs_(jobs),
       run_(std::move(run)),
       openFolder_(new QAction(QStringLiteral("Open &Folder…"), this)),
       saveTable_(new QAction(QStringLiteral("Save &Table…"), this)),
@@ -66,7 +56,6 @@ SavesController::SavesController(MainWindow& window, form::Form& form, Binder& b
       watcher_(new QFileSystemWatcher(this)),
       rescanTimer_(new QTimer(this)),
       recalculateTimer_(new QTimer(this)),
-      settings_(form.Calculators()),
       listing_(form.saves.folder.Revision()) {
   // The keys of the tab bar (Ctrl+Tab, Ctrl+PgUp and Ctrl+PgDown, with Shift
   // too) stay the tab bar's.
@@ -76,11 +65,9 @@ SavesController::SavesController(MainWindow& window, form::Form& form, Binder& b
   // The menu's entries are the page's buttons; a folder opened from the
   // menu is shown on its page.
   connect(openFolder_, &QAction::triggered, this, [this, &binder] {
-    binder.Run([this] {
-      const uint64_t listed = page_.folder.Revision();
-      page_.openFolder.Click();
-      if (page_.folder.Revision() != listed) window_.Pages()->setCurrentIndex(TabOf(page_));
-    });
+    const uint64_t listed = page_.folder.Revision();
+    binder.Run([this] { page_.openFolder.Click(); });
+    if (page_.folder.Revision() != listed) window_.ShowTab(page_);
   });
   connect(saveTable_, &QAction::triggered, this, [this, &binder] { binder.Run([this] { page_.saveTable.Click(); }); });
   // The menu's "Save Table…" is enabled as the page's button is.
@@ -88,12 +75,8 @@ SavesController::SavesController(MainWindow& window, form::Form& form, Binder& b
   connect(nextSave_, &QAction::triggered, this, [this, &binder] { binder.Run([this] { form_.StepSave(1); }); });
   connect(previousSave_, &QAction::triggered, this, [this, &binder] { binder.Run([this] { form_.StepSave(-1); }); });
 
-  // The reading stops on the status bar's Cancel, or Escape (Alt+C is the
-  // Saves page's "Compare").
-  page_.cancel.OnClick([this] {
-    StopReading();
-    page_.CancelReading();
-  });
+  // The page's Cancel in the status bar, or Escape (Alt+C is the Saves
+  // page's "Compare"), stops the reading: the page starts a new round.
   escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), cancelButton_);
   connect(escape_, &QShortcut::activated, cancelButton_, &QPushButton::click);
   cancelButton_->setToolTip(cancelButton_->toolTip() + QStringLiteral(" (Esc)"));
@@ -110,7 +93,7 @@ SavesController::SavesController(MainWindow& window, form::Form& form, Binder& b
   rescanTimer_->setInterval(300);
   connect(rescanTimer_, &QTimer::timeout, this, [this] {
     run_([this] {
-      if (page_.Rescan()) ReadWaiting();
+      page_.Rescan();
       Watch();
     });
   });
@@ -119,21 +102,7 @@ SavesController::SavesController(MainWindow& window, form::Form& form, Binder& b
 
   recalculateTimer_->setSingleShot(true);
   recalculateTimer_->setInterval(500);
-  connect(recalculateTimer_, &QTimer::timeout, this, [this] {
-    run_([this] {
-      if (form_.Calculators() == settings_) return;
-      StopReading();
-      page_.CancelReading();
-      page_.ReadAllAgain();
-      settings_ = form_.Calculators();
-    });
-  });
-
-  // The World page's timelapse needs the rows of the loaded save's folder
-  // too: shown, it has the folder listed and read in the background.
-  connect(window.Pages(), &QTabWidget::currentChanged, this, [this] {
-    if (FollowsLoadedSave()) run_([this] { form_.FollowLoadedSave(); });
-  });
+  connect(recalculateTimer_, &QTimer::timeout, this, [this] { run_([this] { form_.ReadRowsAgain(); }); });
   ShowStatus();
 }
 
@@ -143,51 +112,21 @@ SavesController::~SavesController() {
   stopped_.clear();
 }
 
-// The tabs stand in the order of the form's pages (each page inside a
-// scroll area, so the tab's widget is not the page's).
-int SavesController::TabOf(const form::Page& page) const {
-  const auto& all = form_.Pages();
-  return int(std::find(all.begin(), all.end(), &page) - all.begin());
-}
-
-bool SavesController::SavesPageShown() const { return window_.Pages()->currentIndex() == TabOf(page_); }
-
-bool SavesController::FollowsLoadedSave() const {
-  return SavesPageShown() || window_.Pages()->currentIndex() == TabOf(form_.world);
-}
-
 bool SavesController::Reading() const { return reader_ != nullptr || page_.Reading(); }
-
-bool SavesController::WaitUntilRead(int timeoutMs) {
-  if (!Reading()) return true;
-  QEventLoop loop;
-  QTimer timeout;
-  timeout.setSingleShot(true);
-  connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-  connect(this, &SavesController::ReadingEnded, &loop, &QEventLoop::quit);
-  timeout.start(timeoutMs);
-  loop.exec();
-  return !Reading();
-}
 
 void SavesController::SetEscapeCancels(bool cancels) { escape_->setEnabled(cancels); }
 
-void SavesController::SaveLoaded() {
-  if (FollowsLoadedSave()) run_([this] { form_.FollowLoadedSave(); });
-}
-
 void SavesController::AfterAction() {
-  // A folder listed anew: the reading of the one before stops, the watch
-  // moves on, the rows are read with the settings of now.
+  // A reading the page no longer wants (another folder, Cancel, the rows
+  // to be read again) stops; a folder listed anew moves the watch.
+  if (reader_ && reader_->round != page_.ReadingRound()) StopReading();
   if (page_.folder.Revision() != listing_) {
     listing_ = page_.folder.Revision();
-    StopReading();
-    settings_ = form_.Calculators();
     Watch();
-  } else if (!page_.Folder().empty() && form_.Calculators() != settings_) {
-    recalculateTimer_->start();
   }
   ReadWaiting();
+  // New factors read the rows again once the user pauses.
+  if (form_.RowsOutdated()) recalculateTimer_->start();
   ShowStatus();
   const bool reading = Reading();
   if (wasReading_ && !reading) Q_EMIT ReadingEnded();
@@ -196,70 +135,64 @@ void SavesController::AfterAction() {
 
 void SavesController::ReadWaiting() {
   if (reader_) return;
-  std::vector<fs::path> paths = page_.StartReading();
-  if (paths.empty()) return;
-  settings_ = form_.Calculators();
+  form::RowsToRead rows = form_.StartReadingRows();
+  if (rows.saves.empty()) return;
   auto reader = std::make_unique<Reader>();
-  const std::shared_ptr<Arrived> arrived = reader->arrived;
-  auto named = std::make_shared<const std::vector<fs::path>>(paths);
+  reader->ticket = jobs_.Begin(form::JobKind::Rows);
+  reader->round = rows.round;
+  auto named = std::make_shared<const std::vector<fs::path>>(rows.saves);
+  const std::shared_ptr<form::RowInbox> inbox = reader->inbox;
+  const JobRunner::Ticket ticket = reader->ticket;
   reader->run = std::make_unique<form::SaveTableRun>(
-      std::move(paths), settings_,
+      std::move(rows.saves), rows.settings,
       // Each row keeps its save's world frame for the World page's timelapse.
       form::SaveTableRun::Options{
           .order = form::SaveTableRun::Order::Completion, .background = true, .worldFrames = true},
-      [this, arrived, named](size_t index, form::SaveRow row) {
-        const std::lock_guard<std::mutex> lock(arrived->mutex);
-        if (arrived->stopped) return;
-        arrived->rows.emplace_back((*named)[index], std::move(row));
-        if (arrived->posted) return;
-        arrived->posted = true;
-        QMetaObject::invokeMethod(
-            this, [this, arrived] { TakeRows(arrived); }, Qt::QueuedConnection);
+      [this, inbox, named, ticket](size_t index, form::SaveRow row) {
+        if (inbox->Add((*named)[index], std::move(row))) jobs_.Deliver(ticket, [this, ticket] { TakeRows(ticket); });
       },
-      [this, arrived] {
+      [this, ticket] {
+        // The reader's threads end here: a stopped reader is let go, the
+        // current one hands on its last rows.
         QMetaObject::invokeMethod(
-            this, [this, arrived] { ReaderEnded(arrived); }, Qt::QueuedConnection);
+            this, [this, ticket] { ForgetStopped(ticket); }, Qt::QueuedConnection);
+        jobs_.Deliver(ticket, [this, ticket] { ReaderEnded(ticket); });
       });
   reader_ = std::move(reader);
 }
 
 void SavesController::StopReading() {
   if (!reader_) return;
-  {
-    const std::lock_guard<std::mutex> lock(reader_->arrived->mutex);
-    reader_->arrived->stopped = true;
-  }
+  reader_->inbox->Stop();
   reader_->run->Cancel();
+  jobs_.Cancel(form::JobKind::Rows);
   stopped_.push_back(std::move(reader_));
 }
 
-void SavesController::TakeRows(const std::shared_ptr<Arrived>& arrived) {
-  run_([this, arrived] {
-    std::vector<std::pair<fs::path, form::SaveRow>> rows;
-    {
-      const std::lock_guard<std::mutex> lock(arrived->mutex);
-      if (arrived->stopped) return;
-      rows.swap(arrived->rows);
-      arrived->posted = false;
-    }
+bool SavesController::Reads(const JobRunner::Ticket& ticket) const {
+  return reader_ && reader_->ticket.number == ticket.number && jobs_.Current(ticket);
+}
+
+void SavesController::TakeRows(const JobRunner::Ticket& ticket) {
+  run_([this, ticket] {
+    if (!Reads(ticket)) return;
+    form::RowInbox::Rows rows = reader_->inbox->Take();
     if (!rows.empty()) page_.SetRows(std::move(rows));
   });
 }
 
-void SavesController::ReaderEnded(const std::shared_ptr<Arrived>& arrived) {
-  run_([this, arrived] {
-    bool stopped = false;
-    std::vector<std::pair<fs::path, form::SaveRow>> rows;
-    {
-      const std::lock_guard<std::mutex> lock(arrived->mutex);
-      stopped = arrived->stopped;
-      rows.swap(arrived->rows);
-    }
-    if (!stopped && !rows.empty()) page_.SetRows(std::move(rows));
+void SavesController::ReaderEnded(const JobRunner::Ticket& ticket) {
+  run_([this, ticket] {
+    if (!Reads(ticket)) return;
+    form::RowInbox::Rows rows = reader_->inbox->Take();
+    if (!rows.empty()) page_.SetRows(std::move(rows));
     // The reader's threads have ended (or are ending): they join at once.
-    if (reader_ && reader_->arrived == arrived) reader_.reset();
-    std::erase_if(stopped_, [&arrived](const std::unique_ptr<Reader>& r) { return r->arrived == arrived; });
+    reader_.reset();
   });
+}
+
+void SavesController::ForgetStopped(const JobRunner::Ticket& ticket) {
+  std::erase_if(stopped_, [&ticket](const std::unique_ptr<Reader>& r) { return r->ticket.number == ticket.number; });
 }
 
 void SavesController::Watch() {
@@ -286,23 +219,6 @@ void SavesController::ShowStatus() {
   cancelButton_->setVisible(reading);
   progressBar_->setRange(0, int(std::max<size_t>(1, page_.ReadingTotal())));
   progressBar_->setValue(int(page_.ReadingDone()));
-}
-
-void SavesController::StartComparison(const std::string& first, const std::string& second) {
-  const uint64_t comparison = ++comparison_;
-  auto* watcher = new QFutureWatcher<form::ComparedForms>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, comparison] {
-    watcher->deleteLater();
-    if (comparison != comparison_) return;  // a newer comparison replaced it
-    auto forms = std::make_shared<form::ComparedForms>(watcher->future().takeResult());
-    run_([this, forms] {
-      const bool compared = form_.FinishComparison(*forms);
-      if (compared) window_.Pages()->setCurrentIndex(TabOf(form_.compare));
-      Q_EMIT ComparisonFinished(compared);
-    });
-  });
-  watcher->setFuture(QtConcurrent::run(
-      [first, second, settings = form_.Calculators()] { return form::LoadForComparison(first, second, settings); }));
 }
 
 }  // namespace tolvane::gui

@@ -1,20 +1,22 @@
 // The window's side of the Saves page: the File menu's entries for it, the
-// progress and the Cancel button in the status bar, the folder's watch, the
-// reading of the saves on worker threads (form::SaveTableRun) with their
-// rows brought back to the page on the window's thread a batch at a time,
-// and the comparison of two saves as a job. Which folder is listed, which
-// save is next and what is compared are the form's.
+// progress and the Cancel button in the status bar, the folder's watch, and
+// the reading of the saves on worker threads (form::SaveTableRun) whose rows
+// come back to the page on the window's thread a batch at a time
+// (form::RowInbox), under a ticket of the window's job runner. Which folder
+// is listed, which rows are read and when they are read again are the
+// form's.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "form/Form.h"
 #include "gui/Binder.h"
+#include "gui/JobRunner.h"
 
 class QAction;
 class QFileSystemWatcher;
@@ -23,10 +25,6 @@ class QProgressBar;
 class QPushButton;
 class QShortcut;
 class QTimer;
-
-namespace tolvane::form {
-class SaveTableRun;
-}
 
 namespace tolvane::gui {
 
@@ -38,7 +36,8 @@ class SavesController : public QObject {
   // `run` runs the program's own work on the form as the user's actions run
   // (the widgets follow it); while an action is under way the work waits
   // for it to end.
-  SavesController(MainWindow& window, form::Form& form, Binder& binder, std::function<void(const Action&)> run);
+  SavesController(MainWindow& window, form::Form& form, Binder& binder, JobRunner& jobs,
+                  std::function<void(const Action&)> run);
   ~SavesController() override;
 
   // The File menu's actions, in menu order.
@@ -47,56 +46,45 @@ class SavesController : public QObject {
   QAction* NextSaveAction() const { return nextSave_; }
   QAction* PreviousSaveAction() const { return previousSave_; }
 
-  // A save was loaded: with the Saves or the World page shown, the Saves
-  // page lists its folder.
-  void SaveLoaded();
-  // Runs inside each action: reads the saves waiting on the page, follows a
-  // folder listed anew with the watch, and reads the rows again (after a
-  // pause for more) when the calculators' settings changed.
+  // Runs inside each action: stops a reading the page no longer wants,
+  // reads the saves waiting on the page, follows a folder listed anew with
+  // the watch, and has the rows read again (after a pause for more) when
+  // the calculators' settings changed.
   void AfterAction();
 
-  // Saves being read (or waiting for a run to begin).
+  // Saves being read (or waiting for a reading to begin).
   bool Reading() const;
-  // Runs the event loop until no save is being read; false after `timeoutMs`.
-  // For runs without a user (pictures, benchmarks, tests).
-  bool WaitUntilRead(int timeoutMs);
+  // A reading was stopped and its workers have not ended yet (the rows they
+  // still deliver are dropped).
+  bool Draining() const { return !stopped_.empty(); }
   // Escape stops the reading while the Cancel button shows, unless a load
-  // has the key.
+  // or a write has the key.
   void SetEscapeCancels(bool cancels);
-
-  // The form's comparison job: reads both saves (UTF-8 paths, in the order
-  // given), each into a form of its own, on a worker thread, then shows the
-  // Compare page; ComparisonFinished tells how it ended. A newer comparison
-  // replaces one still under way. The pages of the loaded save stay.
-  void StartComparison(const std::string& first, const std::string& second);
 
  Q_SIGNALS:
   // The last save waiting was read (or the reading was cancelled).
   void ReadingEnded();
-  // A comparison ended: true when both saves loaded.
-  void ComparisonFinished(bool compared);
 
  private:
-  struct Arrived;
   struct Reader;
 
-  int TabOf(const form::Page& page) const;
-  bool SavesPageShown() const;
-  // The page shown lists the loaded save's folder: the Saves page, or the
-  // World page for its timelapse.
-  bool FollowsLoadedSave() const;
   // Starts reading the saves waiting on the page, when no reading runs.
   void ReadWaiting();
   // Stops the reading under way; its loads end in the background.
   void StopReading();
-  void TakeRows(const std::shared_ptr<Arrived>& arrived);
-  void ReaderEnded(const std::shared_ptr<Arrived>& arrived);
+  // The reading under `ticket` is the one under way.
+  bool Reads(const JobRunner::Ticket& ticket) const;
+  void TakeRows(const JobRunner::Ticket& ticket);
+  void ReaderEnded(const JobRunner::Ticket& ticket);
+  // A stopped reader's threads have ended: it goes.
+  void ForgetStopped(const JobRunner::Ticket& ticket);
   void Watch();
   void ShowStatus();
 
   MainWindow& window_;
   form::Form& form_;
   form::SavesPage& page_;
+  JobRunner& jobs_;
   std::function<void(const Action&)> run_;
   QAction* openFolder_;
   QAction* saveTable_;
@@ -111,10 +99,8 @@ class SavesController : public QObject {
   QTimer* recalculateTimer_;  // so do the calculators' edits
   std::unique_ptr<Reader> reader_;
   std::vector<std::unique_ptr<Reader>> stopped_;  // cancelled readers whose loads still end
-  form::CalculatorSettings settings_;             // the settings the rows are read with
-  uint64_t listing_ = 0;                          // the revision of the page's folder the reading follows
+  uint64_t listing_ = 0;                          // the revision of the page's folder the watch follows
   bool wasReading_ = false;
-  uint64_t comparison_ = 0;  // the comparison whose result is awaited
 };
 
 }  // namespace tolvane::gui

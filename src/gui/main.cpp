@@ -4,32 +4,18 @@
 // when given, and writes a picture of every page into DIR.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEventLoop>
 #include <QIcon>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
-#include <functional>
 
 #include "gui/MainWindow.h"
-#include "gui/SavesController.h"
 #include "gui/Screenshots.h"
 
 namespace {
 
-// Starts a job and runs the events until `finished` tells how it ended.
-template <typename Sender, typename Signal>
-bool Await(const Sender* sender, Signal finished, const std::function<void()>& start) {
-  QEventLoop loop;
-  bool succeeded = false;
-  QObject::connect(sender, finished, &loop, [&loop, &succeeded](bool ok) {
-    succeeded = ok;
-    loop.quit();
-  });
-  start();
-  loop.exec();
-  return succeeded;
-}
-
+// Loads SAVE, compares EARLIER with it when given, then takes the pictures;
+// the program ends with the status of the run.
 int WritePictures(const QString& dir, const QString& save, const QString& earlier, const QSize& size) {
   // The pictures do not depend on the user's settings, nor change them.
   const QTemporaryDir settings;
@@ -38,19 +24,34 @@ int WritePictures(const QString& dir, const QString& save, const QString& earlie
   if (size.isValid()) window.resize(size);
   window.show();
   using tolvane::gui::MainWindow;
-  using tolvane::gui::SavesController;
-  if (!save.isEmpty() && !Await(&window, &MainWindow::LoadFinished, [&] { window.StartLoad(save); })) return 1;
-  if (!earlier.isEmpty() && !Await(&window.Saves(), &SavesController::ComparisonFinished,
-                                   [&] { window.Form().Compare(earlier.toStdString(), save.toStdString()); }))
-    return 1;
-  QString error;
-  const QStringList written = tolvane::gui::SaveScreenshots(window, dir, &error);
-  for (const QString& path : written) std::printf("%s\n", qPrintable(path));
-  if (!error.isEmpty()) {
-    std::fprintf(stderr, "tolvane: %s\n", qPrintable(error));
-    return 1;
-  }
-  return 0;
+  tolvane::gui::Screenshots pictures(window, dir);
+  QObject::connect(&pictures, &tolvane::gui::Screenshots::Finished, &window,
+                   [](const QStringList& written, const QString& error) {
+                     for (const QString& path : written) std::printf("%s\n", qPrintable(path));
+                     if (!error.isEmpty()) std::fprintf(stderr, "tolvane: %s\n", qPrintable(error));
+                     QCoreApplication::exit(error.isEmpty() ? 0 : 1);
+                   });
+  QObject::connect(&window, &MainWindow::ComparisonFinished, &window, [&pictures](bool compared) {
+    if (compared)
+      pictures.Start();
+    else
+      QCoreApplication::exit(1);
+  });
+  QObject::connect(&window, &MainWindow::LoadFinished, &window, [&](bool loaded) {
+    if (!loaded)
+      QCoreApplication::exit(1);
+    else if (!earlier.isEmpty())
+      window.Form().Compare(earlier.toStdString(), save.toStdString());
+    else
+      pictures.Start();
+  });
+  QTimer::singleShot(0, &window, [&] {
+    if (save.isEmpty())
+      pictures.Start();
+    else
+      window.StartLoad(save);
+  });
+  return QApplication::exec();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ int32_t TurnLimit(int32_t speed) {
   return kTurnLimits[static_cast<size_t>(speed)];
 }
 
-int32_t Turn2Date(int32_t speed, int32_t turn, bool* wrapped) {
+int64_t YearOfTurn(int32_t speed, int32_t turn) {
   if (speed < 0 || speed >= kSpeeds) return -9999;
   const auto segments = kCalendars[static_cast<size_t>(speed)];
   // The last segment whose bound the turn exceeds; turns at or below the
@@ -52,20 +52,19 @@ int32_t Turn2Date(int32_t speed, int32_t turn, bool* wrapped) {
       break;
     }
   }
-  // Turns far outside the game wrap like the game's 32-bit years.
-  const int64_t year = seg->year + int64_t{seg->yearsPerTurn} * (int64_t{turn} - seg->bound);
-  if (wrapped && !Fits32(year)) *wrapped = true;
-  return Wrap32(year);
+  return seg->year + int64_t{seg->yearsPerTurn} * (int64_t{turn} - seg->bound);
 }
 
-std::string DateTextPadded(int32_t year) {
-  if (year < 0) return fmt::sprintf("%5dBC", -int64_t{year});
+int32_t Turn2Date(int32_t speed, int32_t turn) { return Wrap32(YearOfTurn(speed, turn)); }
+
+std::string DateTextPadded(int64_t year) {
+  if (year < 0) return fmt::sprintf("%5dBC", -year);
   if (year == 0) return "   1AD";
   return fmt::sprintf("%5dAD", year);
 }
 
-std::string DateTextPlain(int32_t year) {
-  if (year < 0) return fmt::sprintf("%dBC", -int64_t{year});
+std::string DateTextPlain(int64_t year) {
+  if (year < 0) return fmt::sprintf("%dBC", -year);
   if (year == 0) return "1AD";
   return fmt::sprintf("%dAD", year);
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "rules/Int32Math.h"
-
 namespace tolvane {
 
 namespace {
@@ -21,23 +19,21 @@ double Power(double base, double exp) {
   return std::pow(base, exp);
 }
 
-// Scores go to 32-bit fields through a 64-bit integer, keeping its low 32
-// bits; a value beyond the 64-bit range (or none at all) is an error.
-int32_t ToInt32(double whole, bool* wrapped) {
+// A whole result in 64 bits; beyond that range (or none at all) it has no
+// value.
+int64_t ToInt64(double whole) {
   if (!(whole >= -0x1p63 && whole < 0x1p63)) throw CalcError();
-  const auto value = static_cast<int64_t>(whole);
-  if (wrapped && !Fits32(value)) *wrapped = true;
-  return Wrap32(value);
+  return static_cast<int64_t>(whole);
 }
 
-int32_t Truncate(double r, bool* wrapped) { return ToInt32(std::trunc(r), wrapped); }
+int64_t Truncate(double r) { return ToInt64(std::trunc(r)); }
 
 // Halves go to the even neighbour, whatever the floating-point environment.
-int32_t RoundHalfEven(double r, bool* wrapped) {
+int64_t RoundHalfEven(double r) {
   double whole = std::floor(r);
   const double frac = r - whole;
   if (frac > 0.5 || (frac == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-  return ToInt32(whole, wrapped);
+  return ToInt64(whole);
 }
 
 int32_t TurnLimitOrDefault(int32_t limit) { return limit <= 0 ? kDefaultTurnLimit : limit; }
@@ -46,18 +42,18 @@ constexpr std::array<double, 9> kDiffCoeffs = {0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6
 
 }  // namespace
 
-int32_t GameScorePart(int32_t value, int32_t maximum, int32_t factor, bool* wrapped) {
+int64_t GameScorePart(int64_t value, int32_t maximum, int32_t factor) {
   double r = 0.0;
   if (maximum > 0) r = static_cast<double>(value) / maximum;
   r = factor * r;
-  return Truncate(r, wrapped);
+  return Truncate(r);
 }
 
 // The expected value grows from `initial` at turn 0 to initial times the
 // whole ratio maximum / initial at the turn limit; without an initial value
 // it is a straight line from 0 to the maximum.
-int32_t FinalScorePart(int32_t value, int32_t initial, int32_t maximum, int32_t factor, int32_t turn, int32_t limit,
-                       double coefficient, bool* wrapped) {
+int64_t FinalScorePart(int64_t value, int32_t initial, int32_t maximum, int32_t factor, int32_t turn, int32_t limit,
+                       double coefficient) {
   limit = TurnLimitOrDefault(limit);
   const double q = static_cast<double>(turn) / limit;
   double e;
@@ -68,22 +64,32 @@ int32_t FinalScorePart(int32_t value, int32_t initial, int32_t maximum, int32_t 
     e = q * maximum;
   }
   double r = 0.0;
-  if (e > 0.0) {
-    const int64_t product = int64_t{factor} * value;
-    if (wrapped && !Fits32(product)) *wrapped = true;
-    r = Wrap32(product) / e;
-  }
+  // The product of two exact doubles is the whole product rounded once, as
+  // a 64-bit integer product converted to a double would be, and it cannot
+  // overflow.
+  if (e > 0.0) r = static_cast<double>(factor) * static_cast<double>(value) / e;
   r = r * coefficient;
-  return Truncate(r, wrapped);
+  return Truncate(r);
 }
 
 // The expected value grows from 1 at turn 0 to the maximum at the turn limit.
-int32_t KavrelScorePart(int32_t factor, int32_t turn, double current, double maximum, int32_t limit, bool* wrapped) {
+int64_t KavrelScorePart(int32_t factor, int32_t turn, double current, double maximum, int32_t limit) {
   limit = TurnLimitOrDefault(limit);
   const double d = Power(maximum, static_cast<double>(turn) / limit);
   const double r = d > 0.0 ? factor * current / d : -1.0;
-  return RoundHalfEven(r, wrapped);
+  return RoundHalfEven(r);
 }
+
+int64_t ScoreSum(std::span<const int64_t> parts) {
+  int64_t sum = 0;
+  for (const int64_t part : parts) {
+    if (part > 0 ? sum > INT64_MAX - part : sum < INT64_MIN - part) throw CalcError();
+    sum += part;
+  }
+  return sum;
+}
+
+double ScoreShare(int64_t part, int64_t sum) { return static_cast<double>(part) * 100.0 / static_cast<double>(sum); }
 
 double DiffCoeffOf(int32_t level) {
   if (level < 0 || level >= static_cast<int32_t>(kDiffCoeffs.size())) return 1.0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 
 namespace tolvane {
@@ -14,24 +15,29 @@ class CalcError : public std::runtime_error {
   CalcError() : std::runtime_error("Invalid floating point operation") {}
 };
 
-// The calculators compute as the game does, in 32-bit registers: a step
-// whose value leaves the 32-bit range wraps around. Where `wrapped` is given,
-// such a step sets it to true (and leaves it as it is otherwise), so that a
-// calculator can refuse to show a wrapped number.
+// The calculators' results are whole numbers: one that leaves the 32-bit
+// range of the game's own fields is kept whole, in 64 bits. A result beyond
+// the 64-bit range has no value (CalcError), like a power that has none.
 
 // One part of the game score: factor * value / maximum, truncated; 0 when
 // the maximum is 0 or less.
-int32_t GameScorePart(int32_t value, int32_t maximum, int32_t factor, bool* wrapped = nullptr);
+int64_t GameScorePart(int64_t value, int32_t maximum, int32_t factor);
 
 // One part of the final score against the expected value at the turn.
 // Throws CalcError where the power has no value.
-int32_t FinalScorePart(int32_t value, int32_t initial, int32_t maximum, int32_t factor, int32_t turn, int32_t limit,
-                       double coefficient, bool* wrapped = nullptr);
+int64_t FinalScorePart(int64_t value, int32_t initial, int32_t maximum, int32_t factor, int32_t turn, int32_t limit,
+                       double coefficient);
 
 // One component of the Kavrel score, rounded half to even. Throws CalcError
 // where the power has no value.
-int32_t KavrelScorePart(int32_t factor, int32_t turn, double current, double maximum, int32_t limit,
-                        bool* wrapped = nullptr);
+int64_t KavrelScorePart(int32_t factor, int32_t turn, double current, double maximum, int32_t limit);
+
+// The sum of a calculator's results. Throws CalcError beyond the 64-bit
+// range.
+int64_t ScoreSum(std::span<const int64_t> parts);
+
+// A result's share of a positive sum in percent, part * 100 / sum.
+double ScoreShare(int64_t part, int64_t sum);
 
 // The difficulty coefficient of a level 0..8; 1.0 outside.
 double DiffCoeffOf(int32_t level);

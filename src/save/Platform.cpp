@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -168,18 +169,26 @@ void LowerThisThreadsPriority() {
 
 #endif
 
-std::time_t FileTimeToTimeT(std::filesystem::file_time_type time) {
+FileTime LastWriteTime(const std::filesystem::path& path, const char* format) {
+  std::error_code error;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+  if (error) return {};
   using SystemDuration = std::chrono::system_clock::duration;
 #ifdef _LIBCPP_VERSION
   // libc++'s file clock counts from the system clock's epoch (and the one
   // of the web page's build has no file_clock::to_sys).
   const std::chrono::system_clock::time_point system(
-      std::chrono::duration_cast<SystemDuration>(time.time_since_epoch()));
+      std::chrono::duration_cast<SystemDuration>(written.time_since_epoch()));
 #else
   const auto system =
-      std::chrono::time_point_cast<SystemDuration>(std::filesystem::file_time_type::clock::to_sys(time));
+      std::chrono::time_point_cast<SystemDuration>(std::filesystem::file_time_type::clock::to_sys(written));
 #endif
-  return std::chrono::system_clock::to_time_t(system);
+  const std::time_t t = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+  if (!LocalTime(t, local)) return {};
+  char text[64];
+  const size_t n = std::strftime(text, sizeof text, format, &local);
+  return {std::string(text, n), int64_t(t)};
 }
 
 }  // namespace tolvane::platform

@@ -3,9 +3,11 @@
 // code is plain C++.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +44,14 @@ bool RenameReplacing(const std::filesystem::path& from, const std::filesystem::p
 // The local time of `t` in `local`; false when it cannot be told.
 bool LocalTime(std::time_t t, std::tm& local);
 
-// A file's time (last_write_time) as the system's time_t.
-std::time_t FileTimeToTimeT(std::filesystem::file_time_type time);
+// A file's last-write time: in local time, written with a strftime format
+// ("%Y-%m-%d %H:%M:%S" gives "2025-03-01 18:04:11"), and in seconds since
+// 1970; "" and none when the file has none or its local time cannot be told.
+struct FileTime {
+  std::string text;
+  std::optional<int64_t> seconds;
+};
+FileTime LastWriteTime(const std::filesystem::path& path, const char* format);
 
 // The program's arguments (argv[0] first) as UTF-8. On Windows argv holds
 // them in the ANSI code page, which loses every letter outside it (a

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <system_error>
@@ -321,16 +319,6 @@ bool HoldsSavedGame(const std::filesystem::path& path) {
   return false;
 }
 
-std::string FileDateText(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(path, error);
-  if (error) return {};
-  const std::time_t t = platform::FileTimeToTimeT(written);
-  std::tm tm{};
-  if (!platform::LocalTime(t, tm)) return {};
-  char text[64];
-  size_t n = std::strftime(text, sizeof text, "%x %X", &tm);
-  return std::string(text, n);
-}
+std::string FileDateText(const std::filesystem::path& path) { return platform::LastWriteTime(path, "%x %X").text; }
 
 }  // namespace tolvane

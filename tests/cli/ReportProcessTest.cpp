@@ -99,9 +99,14 @@ TEST(ReportProcess, JsonHasEveryTabAndControlInItsShape) {
 
 TEST(ReportProcess, ActionsRunInOrderThroughTheHandlers) {
   const json plain = json::parse(Report(kDemo + " --json").out);
-  // "Load File" asks for a file and gets "cancelled"; "Compare" is disabled
-  // without two rows selected: neither changes anything.
-  EXPECT_EQ(json::parse(Report(kDemo + " --json --click Button1 --click CompareButton").out), plain);
+  // "Load File" and the "Save …" buttons ask for a file and get
+  // "cancelled"; "Compare" is disabled without two rows selected: none
+  // changes anything.
+  EXPECT_EQ(
+      json::parse(Report(kDemo + " --json --click Button1 --click CompareButton --click WorldSavePictureButton"
+                                 " --click WorldSaveTimelapseButton --click CompareSaveButton --click SaveTableButton")
+                      .out),
+      plain);
   const Outcome run = Report(kDemo +
                              " --json --set Edit11=abc --select PlayerInfoSelect=1 --check ShowAICheckBox"
                              " --set Edit11=1 --set AnarchyWorldSizeBox=Huge --set NewCivicsE=2");
@@ -347,16 +352,30 @@ TEST(ReportProcess, QuietExportsPrintNoReport) {
   const std::string dir = ::testing::TempDir() + "/quiet";
   std::filesystem::create_directories(dir);
   const std::string exports = " --export-world '" + dir + "/w.png' --export-histories '" + dir +
-                              "/h.csv' --export-map '" + dir + "/m.txt' --export-image '" + dir + "/i.img'";
+                              "/h.csv' --export-map '" + dir + "/m.txt' --export-image '" + dir +
+                              "/i.img' --export-html '" + dir + "/p.html'";
   for (const char* quiet : {" -q", " --quiet"}) {
     SCOPED_TRACE(quiet);
-    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img"}) std::filesystem::remove(dir + "/" + file);
+    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img", "p.html"}) std::filesystem::remove(dir + "/" + file);
     const Outcome run = Report(kDemo + exports + quiet);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img"})
+    for (const char* file : {"w.png", "h.csv", "m.txt", "i.img", "p.html"})
       EXPECT_FALSE(ReadAll(dir + "/" + file).empty()) << file;
   }
+  EXPECT_TRUE(ReadAll(dir + "/p.html").starts_with("<!DOCTYPE html>"));
+  // The Graph page's buttons ask for a file, and a report answers
+  // "cancelled": nothing is written, and nothing is wrong.
+  const auto files = [&] { return std::distance(std::filesystem::directory_iterator(dir), {}); };
+  const auto before = files();
+  const Outcome clicked = Report(kDemo + " -q --click SaveChartButton --click SaveDataButton --click CopyDataButton");
+  EXPECT_EQ(clicked.status, 0);
+  EXPECT_EQ(files(), before);
+  // A page is the games' only.
+  EXPECT_EQ(Report("--table " + kDemo + " --format html").status, 2);
+  EXPECT_NE(
+      tolvane::testing::RunReportErrors("--table " + kDemo + " --format html").find("--format html needs --games"),
+      std::string::npos);
   // The same export as with the report printed.
   EXPECT_NE(Report(kDemo + " --export-map '" + dir + "/loud.txt'").out, "");
   EXPECT_EQ(ReadAll(dir + "/m.txt"), ReadAll(dir + "/loud.txt"));
@@ -401,7 +420,8 @@ TEST(ReportProcess, ExportsNeverWriteOverASave) {
   std::filesystem::copy_file(DEMO_SAVE, loaded, std::filesystem::copy_options::overwrite_existing);
   tolvane::testing::WriteFile(other, tolvane::testing::WriteSaveFile(tolvane::testing::ExampleSave()));
   const std::string loadedBefore = ReadAll(loaded), otherBefore = ReadAll(other);
-  for (const char* option : {"--export-world", "--export-image", "--export-map", "--export-histories"}) {
+  for (const char* option :
+       {"--export-world", "--export-image", "--export-map", "--export-histories", "--export-html"}) {
     for (const std::string& target : {other, loaded}) {
       SCOPED_TRACE(std::string(option) + " " + target);
       const std::string args = "'" + loaded + "' " + option + " '" + target + "'";

@@ -36,9 +36,9 @@ struct FakeDialogs : Dialogs {
     asked.push_back("folder");
     return folder;
   }
-  std::string AskSaveFile(const SaveFileRequest& request) override {
+  SaveFileAnswer AskSaveFile(const SaveFileRequest& request) override {
     asked.push_back(request.title);
-    return saveFile;
+    return {saveFile, ""};
   }
   void Notify(const std::string& text) override { notes.push_back(text); }
 };
@@ -122,10 +122,10 @@ TEST_F(ActionsTest, SavesPageFollowsEachLoadUnlessAFolderWasOpenedSince) {
 // page lists, and every step is a load run by the form's load job.
 TEST_F(ActionsTest, NextAndPreviousStepThroughTheLoadedSavesFolder) {
   std::vector<std::string> loads;
-  form_.SetJobs({.load = [this, &loads](const std::string& path) {
-    loads.push_back(path);
-    form_.LoadFile(path);
-  }});
+  form_.SetJobRunner([&loads](const Job& job) {
+    loads.push_back(job.file);
+    RunAtOnce(job);
+  });
   // Nothing loaded: the listed folder's first save.
   ASSERT_TRUE(form_.OpenSavesFolder(Folder("two")));
   form_.StepSave(1);
@@ -193,10 +193,11 @@ TEST_F(ActionsTest, CompareTakesTwoSelectedRowsOrTheLoadedAndADroppedSave) {
   EXPECT_EQ(form_.compare.later.Text(), Save("one/c"));
 
   std::vector<std::pair<std::string, std::string>> compared;
-  form_.SetJobs({.compare = [this, &compared](const std::string& first, const std::string& second) {
-    compared.emplace_back(first, second);
-    form_.FinishComparison(LoadForComparison(first, second, form_.Calculators()));
-  }});
+  form_.SetJobWork(
+      {.compare = [&compared](const std::string& first, const std::string& second, const CalculatorSettings& settings) {
+        compared.emplace_back(first, second);
+        return LoadForComparison(first, second, settings);
+      }});
   form_.SetEditText("Edit1", "nowhere/x.CivWarlordsSave");
   form_.CompareWithLoaded(Save("two/y"));
   ASSERT_EQ(compared.size(), 1u);

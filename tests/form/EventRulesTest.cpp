@@ -48,6 +48,9 @@ TEST(EventRules, EachKindOfRuleKeptAndBroken) {
       // A turn by the current turn, not by its place in the sort.
       {R"({"turn": {"min": 100, "max": 120}})", {}},
       {R"({"turn": {"max": 119}})", {"turn"}},
+      // Each bound kept by a value exactly at it.
+      {R"({"turn": {"min": 120, "max": 120}, "play_sessions": {"min": 3}, "players": {"max": 7}})", {}},
+      {R"({"turn": {"min": 121}})", {"turn"}},
       {R"({"victories": {"includes": ["Time"], "excludes": ["Space"]}, "options": {"excludes": ["Always War"]}})", {}},
       {R"({"victories": {"includes": ["Time", "Space"]}})", {"victories"}},
       {R"({"victories": {"excludes": ["Conquest"]}})", {"victories"}},

@@ -121,7 +121,7 @@ TEST(FormStart, ControlsAreListedOnceInLayoutOrder) {
   EXPECT_EQ(controls.back(), &form.compare.saveComparison);
   EXPECT_EQ(kinds, (std::map<ControlKind, int>{{ControlKind::Edit, 200},
                                                {ControlKind::Label, 12},
-                                               {ControlKind::Button, 21},
+                                               {ControlKind::Button, 22},
                                                {ControlKind::CheckBox, 7},
                                                {ControlKind::ComboBox, 11},
                                                {ControlKind::ListBox, 3},

@@ -102,33 +102,8 @@ class LoadAfterLoadTest : public ::testing::Test {
   fs::path dir_;
 };
 
-struct Kind {
-  std::string name;
-  std::vector<uint8_t> bytes;
-};
-
-// A save of every kind the pages treat apart.
-std::vector<Kind> SavesOfEveryKind() {
-  std::vector<Kind> kinds;
-  kinds.push_back({"normal", WriteSaveFile(ExampleSave(1))});
-  SaveDescription other = ExampleSave(2);
-  other.slots[0].leaderName = "Ottilie";
-  other.gameScore = 1234;
-  kinds.push_back({"other", WriteSaveFile(other)});
-  SaveDescription restricted = ExampleSave(3);
-  restricted.adminPassword = "referee";
-  kinds.push_back({"restricted", WriteSaveFile(restricted)});
-  SaveDescription password = ExampleSave(4);
-  password.slots[0].password = "secret";
-  kinds.push_back({"password", WriteSaveFile(password)});
-  SaveDescription scoreError = ExampleSave(5);
-  scoreError.maxPopScore = -400;  // the population score's ratio has no value
-  kinds.push_back({"score-error", WriteSaveFile(scoreError)});
-  std::vector<uint8_t> damaged = WriteSaveFile(ExampleSave(6));
-  damaged.resize(damaged.size() / 2);
-  kinds.push_back({"damaged", damaged});
-  return kinds;
-}
+using Kind = tolvane::testing::SaveKind;
+using tolvane::testing::SavesOfEveryKind;
 
 TEST_F(LoadAfterLoadTest, EveryLoadShowsItsSaveAsAFreshFormDoes) {
   const std::vector<Kind> kinds = SavesOfEveryKind();

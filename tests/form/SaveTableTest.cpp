@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
+#include <new>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "FormFixture.h"
@@ -24,6 +27,8 @@
 #include "form/SaveFolder.h"
 #include "form/SaveSummary.h"
 #include "form/SaveTableRun.h"
+#include "form/TextWidth.h"
+#include "form/Workers.h"
 #include "form/exports/SaveTableText.h"
 #include "rules/Calendar.h"
 #include "save/SaveError.h"
@@ -319,6 +324,21 @@ TEST(SaveTableText, CsvRowsAndAlignedText) {
   const size_t header = text.find("Game score");
   EXPECT_EQ(text.substr(second + header, 10), "       812");
   EXPECT_EQ(text.substr(second, 17), "x.CivWarlordsSave");
+
+  // Names of one place a character and of two (wide East Asian ones): the
+  // columns after them stand at the same place on a terminal in every line.
+  std::vector<SaveRow> rows(3, row);
+  rows[1].cells[kFileNameColumn] = "Ren\u00E9.CivWarlordsSave";
+  rows[2].cells[kFileNameColumn] = "\u65E5\u672C.CivWarlordsSave";
+  rows[2].cells[kGameScoreColumn] = "9";
+  std::vector<size_t> scoresEnd;
+  const std::string lines = SaveTableText(rows);
+  for (size_t at = lines.find('\n') + 1; at < lines.size(); at = lines.find('\n', at) + 1) {
+    const std::string line = lines.substr(at, lines.find('\n', at) - at);
+    scoresEnd.push_back(TextWidth(line.substr(0, line.find_last_of("0123456789") + 1)));
+  }
+  const size_t headerEnd = TextWidth(lines.substr(0, lines.find("Game score") + 10));
+  EXPECT_EQ(scoresEnd, std::vector<size_t>(3, headerEnd)) << lines;
 }
 
 TEST_F(SaveTableTest, FoldersListTheirSavesByName) {
@@ -435,25 +455,94 @@ TEST_F(SaveTableTest, BadFilesGetTheirRowWithAMessage) {
 }
 
 TEST_F(SaveTableTest, ACancelledRunDeliversNothingMore) {
+  if (!BuildStartsThreads()) GTEST_SKIP() << "this build starts no thread: the run would wait on itself";
   const fs::path save = WriteSave("game.CivWarlordsSave", ExampleSave(1));
   const std::vector<fs::path> paths(40, save);
+  // Each row waits until the test lets it go on: two are under way when the
+  // run is cancelled.
+  std::atomic<int> begun{0};
+  std::latch release(1);
   std::atomic<size_t> delivered{0};
-  std::atomic<bool> cancelled{false}, lateRow{false}, finished{false};
+  std::atomic<bool> finished{false};
   SaveTableRun run(
-      paths, Form().Calculators(), {.threads = 2, .order = SaveTableRun::Order::Completion},
-      [&](size_t, SaveRow) {
-        if (cancelled) lateRow = true;
-        ++delivered;
-      },
-      [&] { finished = true; });
-  while (delivered == 0) std::this_thread::yield();
+      paths, Form().Calculators(),
+      {.threads = 2,
+       .order = SaveTableRun::Order::Completion,
+       .summarize =
+           [&](const fs::path& path, const CalculatorSettings& settings, SaveBuffers& buffers, bool worldFrame) {
+             ++begun;
+             begun.notify_all();
+             release.wait();
+             return SummarizeSave(path, settings, buffers, worldFrame);
+           }},
+      [&](size_t, SaveRow) { ++delivered; }, [&] { finished = true; });
+  for (int seen = begun; seen < 2; seen = begun) begun.wait(seen);
   run.Cancel();
-  cancelled = true;
+  release.count_down();
   run.Wait();
   EXPECT_TRUE(finished);
-  EXPECT_FALSE(lateRow);
-  EXPECT_LT(delivered, paths.size());
-  EXPECT_LT(run.Done(), paths.size());
+  EXPECT_EQ(begun, 2);  // no save begins after Cancel
+  EXPECT_EQ(run.Done(), 2u);
+  EXPECT_EQ(delivered, 0u);  // the two under way are read, but not delivered
+}
+
+TEST_F(SaveTableTest, WhateverReadingASaveThrowsGivesItsRowAndTheTableGoesOn) {
+  const fs::path good = WriteSave("good.CivWarlordsSave", ExampleSave(1));
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+    std::string error;
+  } kFailures[] = {
+      {"runtime.CivWarlordsSave", [] { throw std::runtime_error("The disk controller gave up."); },
+       "The disk controller gave up."},
+      {"save-error.CivWarlordsSave",
+       [] { throw SaveError("Cannot load \"save-error.CivWarlordsSave\". It is odd.", "It is odd."); }, "It is odd."},
+      {"memory.CivWarlordsSave", [] { throw std::bad_alloc(); }, "There is not enough memory to read this save."},
+      {"int.CivWarlordsSave", [] { throw 42; }, "An unexpected error occurred."},
+  };
+  std::vector<fs::path> paths;
+  for (const auto& f : kFailures) {
+    paths.push_back(good);
+    paths.push_back(WriteSave(f.name, ExampleSave(2)));
+  }
+  paths.push_back(good);
+  const SaveTableRun::Summarize summarize = [&](const fs::path& path, const CalculatorSettings& settings,
+                                                SaveBuffers& buffers, bool worldFrame) {
+    for (const auto& f : kFailures)
+      if (path.filename() == f.name) f.fail();
+    return SummarizeSave(path, settings, buffers, worldFrame);
+  };
+  // With threads, and with none: the constructor reads the table itself.
+  for (const int threadStarts : {-1, 0}) {
+    SCOPED_TRACE(threadStarts);
+    const ThreadStartLimit limit(threadStarts);
+    std::vector<SaveRow> rows;
+    bool finished = false;
+    SaveTableRun run(
+        paths, Form().Calculators(), {.threads = 2, .summarize = summarize},
+        [&](size_t index, SaveRow row) {
+          EXPECT_EQ(index, rows.size());
+          rows.push_back(std::move(row));
+          if (index == 0) throw std::runtime_error("a Deliver that throws loses its row alone");
+        },
+        [&] { finished = true; });
+    if (threadStarts == 0) {
+      EXPECT_TRUE(finished);
+    }
+    run.Wait();
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(rows.size(), paths.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::string name = paths[i].filename().string();
+      EXPECT_EQ(rows[i].cells[kFileNameColumn], name);
+      EXPECT_EQ(rows[i].loaded, name == "good.CivWarlordsSave") << name;
+      EXPECT_NE(rows[i].cells[kFileDateColumn], "") << name;
+      for (const auto& f : kFailures)
+        if (name == f.name) {
+          EXPECT_EQ(rows[i].cells[kErrorColumn], f.error);
+        }
+    }
+  }
 }
 
 // The Saves page on its own: a folder's rows wait, then fill; a click on a
@@ -529,9 +618,7 @@ TEST_F(SaveTableTest, SavesPageListsSortsFiltersAndFollowsItsFolder) {
   page.WriteTable(dir_ / "table.csv");
   std::ifstream csv(dir_ / "table.csv", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(csv), {}), SaveTableCsv(page.ShownRows()));
-  const size_t messages = form.Messages().size();
-  page.WriteTable(dir_ / "no such folder" / "table.csv");
-  EXPECT_EQ(form.Messages().size(), messages + 1);
+  EXPECT_THROW(page.WriteTable(dir_ / "no such folder" / "table.csv"), SaveError);
 
   // A new save, a changed one and one gone.
   WriteSave("d.CivWarlordsSave", ExampleSave(4));

@@ -54,10 +54,11 @@ class SavesGamesTest : public ::testing::Test {
     }
     tolvane::testing::WriteFile(dir_ / "saves" / "c-damaged.CivWarlordsSave", std::vector<uint8_t>{'n', 'o'});
     form_.SetDialogs(&dialogs_);
-    form_.SetJobs({.compare = [this](const std::string& first, const std::string& second) {
-      compared_.emplace_back(first, second);
-      form_.FinishComparison(LoadForComparison(first, second, form_.Calculators()));
-    }});
+    form_.SetJobWork(
+        {.compare = [this](const std::string& first, const std::string& second, const CalculatorSettings& settings) {
+          compared_.emplace_back(first, second);
+          return LoadForComparison(first, second, settings);
+        }});
   }
   void TearDown() override { fs::remove_all(dir_); }
 

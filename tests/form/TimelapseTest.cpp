@@ -6,16 +6,23 @@
 // is reduced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <new>
 #include <set>
+#include <stdexcept>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GifFrames.h"
 #include "SaveWriter.h"
 #include "analysis/SaveAnalyse.h"
+#include "form/Workers.h"
 #include "form/exports/TextRaster.h"
 #include "form/exports/Timelapse.h"
 #include "save/SaveError.h"
@@ -167,9 +174,9 @@ TEST(Timelapse, EveryFrameComposesToItsPictureAndHoldsOnlyWhatChanged) {
     const int32_t mapWidth = first->world.width * scale, mapHeight = first->world.height * scale;
     for (size_t i = 0; i < movie.frames.size(); ++i) {
       const auto& f = movie.frames[i];
-      EXPECT_EQ(f.delayCs, c.frameMs / 10);
-      EXPECT_EQ(f.disposal, 1);  // left in place
-      EXPECT_FALSE(f.ownTable);  // few colours: the global table serves all
+      EXPECT_EQ(f.delayCs, c.frameMs / 10);  // whole hundredths here; rounding has its own test
+      EXPECT_EQ(f.disposal, 1);              // left in place
+      EXPECT_FALSE(f.ownTable);              // few colours: the global table serves all
       // The map at the top left, pixel for pixel the world picture.
       const WorldFrame& shown = i == 0 ? *first : i == 1 ? *conquered : *later;
       EXPECT_TRUE(Same(Crop(f.composed, 0, 0, mapWidth, mapHeight), DrawWorld(shown.world, c.layers, scale)));
@@ -262,6 +269,117 @@ TEST(Timelapse, OnlyAFrameOfTooManyColoursAloneIsReducedAndTheNextIsExactWhereIt
       const Rgba expected = before.At(x, y) == after.At(x, y) ? reduced.At(x, y) : after.At(x, y);
       ASSERT_TRUE(next.At(x, y) == expected) << x << ", " << y;
     }
+}
+
+TEST(Timelapse, AFramesDelayIsItsTimeRoundedToHundredthsHalvesUp) {
+  const auto frame = FrameOf(ExampleSave());
+  const struct {
+    int32_t frameMs;
+    int delayCs;
+  } kCases[] = {{25, 3}, {24, 2}, {15, 2}, {14, 1}, {20, 2}, {1200, 120}, {4, 1}, {kMaxTimelapseFrameMs, 65535}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.frameMs);
+    EXPECT_EQ(TimelapseDelay(c.frameMs), c.delayCs);
+    const GifMovie movie = ReadGif(EncodeTimelapse({frame, frame}, {.scale = 1, .frameMs = c.frameMs}));
+    ASSERT_EQ(movie.frames.size(), 2u);
+    for (const auto& f : movie.frames) EXPECT_EQ(f.delayCs, c.delayCs);
+  }
+}
+
+TEST(Timelapse, TheSameBytesOnAnyThreadsAndWithoutAnyThread) {
+  Frames frames;
+  for (int slot = 0; slot < 7; ++slot)
+    frames.push_back(HandFrame(
+        20, 12, [slot](int32_t x, int32_t) { return x < 3 * slot ? slot : -1; }, 10 * slot));
+  const std::vector<uint8_t> one = EncodeTimelapse(frames, {.scale = 16, .threads = 1});
+  EXPECT_EQ(EncodeTimelapse(frames, {.scale = 16, .threads = 3}), one);
+  const ThreadStartLimit none(0);
+  EXPECT_EQ(EncodeTimelapse(frames, {.scale = 16, .threads = 4}), one);
+}
+
+TEST(Timelapse, AFrameThatFailsIsNamedAndNothingIsWritten) {
+  Frames frames;
+  for (int turn = 0; turn < 9; ++turn) {
+    WorldFrame f = *HandFrame(
+        12, 8, [turn](int32_t x, int32_t) { return x < turn ? 0 : -1; }, 100 + turn);
+    if (turn != 6) f.fileName = "turn-" + std::to_string(100 + turn) + ".CivWarlordsSave";
+    frames.push_back(std::make_shared<const WorldFrame>(std::move(f)));
+  }
+  const struct {
+    size_t failing;
+    std::function<void()> fail;
+    std::string message;
+  } kCases[] = {
+      {4, [] { throw std::runtime_error("The pen broke."); },
+       "Cannot write the timelapse's frame of \"turn-104.CivWarlordsSave\" (turn 104). The pen broke."},
+      {6, [] { throw 6; }, "Cannot write the timelapse's frame of turn 106. An unexpected error occurred."},
+      {0, [] { throw std::bad_alloc(); },
+       "Cannot write the timelapse's frame of \"turn-100.CivWarlordsSave\" (turn 100). There is not enough memory."},
+  };
+  for (const auto& c : kCases)
+    for (const unsigned threads : {1u, 3u}) {
+      SCOPED_TRACE(c.message + ", threads " + std::to_string(threads));
+      const TimelapseOptions options{.scale = 4, .threads = threads, .beforeDrawing = [&c](size_t frame) {
+                                       if (frame == c.failing) c.fail();
+                                     }};
+      try {
+        EncodeTimelapse(frames, options);
+        ADD_FAILURE() << "no error";
+      } catch (const SaveError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+      }
+    }
+}
+
+TEST(Timelapse, AStopEndsTheEncodingWithNothingAndProgressComesOnTheCallingThread) {
+  Frames frames;
+  for (int turn = 0; turn < 12; ++turn)
+    frames.push_back(HandFrame(
+        12, 8, [turn](int32_t x, int32_t y) { return x + y < turn ? 1 : -1; }, turn));
+  // Not stopped: progress to the end, frames done growing, on this thread.
+  std::vector<size_t> done;
+  bool elsewhere = false;
+  const std::thread::id caller = std::this_thread::get_id();
+  const auto noted = [&](size_t d, size_t total) {
+    EXPECT_EQ(total, frames.size());
+    elsewhere = elsewhere || std::this_thread::get_id() != caller;
+    done.push_back(d);
+  };
+  const auto whole = EncodeTimelapse(frames, {.scale = 4, .threads = 2}, {}, noted);
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(*whole, EncodeTimelapse(frames, {.scale = 4, .threads = 2}));
+  EXPECT_FALSE(elsewhere);
+  ASSERT_FALSE(done.empty());
+  EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+  EXPECT_EQ(done.back(), frames.size());
+  EXPECT_LT(done.front(), frames.size());
+
+  // A stop asked for before it begins, or by the first progress.
+  std::stop_source before;
+  before.request_stop();
+  EXPECT_FALSE(EncodeTimelapse(frames, {.scale = 4, .threads = 2}, before.get_token(), {}).has_value());
+  std::stop_source midway;
+  size_t calls = 0;
+  EXPECT_FALSE(EncodeTimelapse(frames, {.scale = 4, .threads = 2}, midway.get_token(), [&](size_t, size_t) {
+                 ++calls;
+                 midway.request_stop();
+               }).has_value());
+  EXPECT_EQ(calls, 1u);
+  // A frame that stops the encoding while frames are being drawn: none is
+  // drawn after it on its thread.
+  std::stop_source drawing;
+  std::atomic<size_t> drawn{0};
+  EXPECT_FALSE(EncodeTimelapse(frames,
+                               {.scale = 4,
+                                .threads = 1,
+                                .beforeDrawing =
+                                    [&](size_t) {
+                                      ++drawn;
+                                      drawing.request_stop();
+                                    }},
+                               drawing.get_token(), {})
+                   .has_value());
+  EXPECT_EQ(drawn, 1u);
 }
 
 TEST(Timelapse, WithoutAMapThereIsNoTimelapse) {

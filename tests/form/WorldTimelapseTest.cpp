@@ -63,11 +63,11 @@ class WorldTimelapseTest : public ::testing::Test {
 
   // What the window does in the background: the Saves page lists the
   // loaded save's folder and reads its rows with their world frames.
-  static void ReadFolder(Form& form) {
+  static void ReadFolder(Form& form, SaveTableRun::Summarize summarize = {}) {
     form.FollowLoadedSave();
     std::vector<std::pair<fs::path, SaveRow>> rows;
     const std::vector<fs::path> paths = form.saves.StartReading();
-    SaveTableRun run(paths, form.Calculators(), {.threads = 1, .worldFrames = true},
+    SaveTableRun run(paths, form.Calculators(), {.threads = 1, .worldFrames = true, .summarize = std::move(summarize)},
                      [&](size_t i, SaveRow row) { rows.emplace_back(paths[i], std::move(row)); });
     run.Wait();
     form.saves.SetRows(std::move(rows));
@@ -155,6 +155,21 @@ TEST_F(WorldTimelapseTest, StepsThroughTheGamesSavesInTurnOrderEachFrameAsItsSav
   ASSERT_TRUE(alone.LoadFile(PathText(Save("b.CivWarlordsSave"))));
   alone.ClickCheckBox("WorldOwnersCheckBox");
   EXPECT_EQ(RasterDigest(page.picture.Image()), RasterDigest(alone.world.picture.Image()));
+}
+
+TEST_F(WorldTimelapseTest, ASaveWhoseReadingFailsIsLeftOut) {
+  Form form;
+  WorldPage& page = form.world;
+  ASSERT_TRUE(form.LoadFile(PathText(Save("c.CivWarlordsSave"))));
+  ReadFolder(form, [](const fs::path& path, const CalculatorSettings& settings, SaveBuffers& buffers, bool frame) {
+    if (path.filename() == "a.CivWarlordsSave") throw 1;
+    return SummarizeSave(path, settings, buffers, frame);
+  });
+  EXPECT_EQ(Turns(page), (std::vector<int32_t>{100, 200}));
+  // Each frame names its save, for the messages of the encoder.
+  std::vector<std::string> names;
+  for (const auto& frame : page.GameFramesShown()) names.push_back(frame->fileName);
+  EXPECT_EQ(names, (std::vector<std::string>{"b.CivWarlordsSave", "c.CivWarlordsSave"}));
 }
 
 TEST_F(WorldTimelapseTest, PlaysToTheLastFrameAtTheSpeedChosen) {

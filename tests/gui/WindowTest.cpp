@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,12 +36,15 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "SaveWriter.h"
 #include "WidgetState.h"
 #include "form/SaveSummary.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/SaveTableText.h"
 #include "gui/HistoryChartView.h"
 #include "gui/MainWindow.h"
@@ -68,6 +74,59 @@ bool Settled(MainWindow& window) {
   return finished.wait(20000);
 }
 
+// A gate a job's work waits at until the test opens it, at the latest when
+// the gate goes (declared after the window, it goes first: the window waits
+// for the work under way when it closes).
+class Gate {
+ public:
+  Gate() : opened_(promise_.get_future().share()) {}
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
+  ~Gate() { Open(); }
+  void Open() {
+    if (open_) return;
+    open_ = true;
+    promise_.set_value();
+  }
+  // For the work: waits until the gate opens.
+  std::function<void()> Waiter() const {
+    return [opened = opened_] { opened.wait(); };
+  }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> opened_;
+  bool open_ = false;
+};
+
+// Waits until the window has read every save waiting on the Saves page.
+bool Read(MainWindow& window) {
+  while (window.Saves().Reading()) {
+    QSignalSpy ended(&window.Saves(), &tolvane::gui::SavesController::ReadingEnded);
+    if (!ended.wait(20000)) return false;
+  }
+  return true;
+}
+
+// The answers of the form's questions, given beforehand: "cancelled" for
+// each until a test sets it.
+struct Answers : form::Dialogs {
+  std::function<QString()> open = [] { return QString(); };
+  std::function<QString(const QString& start)> folder = [](const QString&) { return QString(); };
+  std::function<QString(const QString& start)> rules = [](const QString&) { return QString(); };
+  std::function<QString(const form::SaveFileRequest&)> save = [](const form::SaveFileRequest&) { return QString(); };
+  std::string AskOpenFile() override { return open().toStdString(); }
+  std::string AskFolder(const std::string& start) override {
+    return folder(QString::fromStdString(start)).toStdString();
+  }
+  std::string AskRulesFile(const std::string& start) override {
+    return rules(QString::fromStdString(start)).toStdString();
+  }
+  form::SaveFileAnswer AskSaveFile(const form::SaveFileRequest& request) override {
+    return {save(request).toStdString(), ""};
+  }
+};
+
 enum Action { kType, kTypeAndLeave, kPickNext, kClick, kTypeInList };
 
 // A control of a form, so that one row names the same control in the
@@ -75,11 +134,12 @@ enum Action { kType, kTypeAndLeave, kPickNext, kClick, kTypeInList };
 using Pick = form::Control& (*)(form::Form&);
 
 // A window that has loaded a save, ready for keyboard and mouse, with the
-// message box replaced by a list of the messages it would have shown.
+// message box replaced by a list of the messages it would have shown and
+// the dialogs by answers given beforehand.
 struct Session {
   explicit Session(const QString& save = {}) {
     window.SetMessageBox([this](const QString& text) { boxes << text; });
-    window.SetOpenDialog([] { return QString(); });
+    window.SetDialogs(&answers);
     window.show();
     window.activateWindow();
     active = QTest::qWaitForWindowActive(&window);
@@ -114,6 +174,7 @@ struct Session {
     window.Pages()->setTabVisible(opened, false);
     opened = -1;
   }
+  Answers answers;
   QTemporaryDir settings;
   MainWindow window{settings.filePath(QStringLiteral("settings.ini"))};
   QStringList boxes;
@@ -173,6 +234,7 @@ class WindowTest : public QObject {
   void programChangesRaiseNoEvents();
   void calculatorMessagesGoToTheStatusBar();
   void computedFieldsAreReadOnly();
+  void wholeResultsShowInFull();
   void hiddenTabsStayOutOfReach();
   void viewNoteSaysWhatIsHidden();
   void unreadableSaveKeepsThePages_data();
@@ -195,6 +257,7 @@ class WindowTest : public QObject {
   void savesGroupedByGameCompareALinkAndKeepRules();
   void actionsTakeTheLoadedSaveNotTheTypedPath();
   void inputDuringALoadIsNotDropped();
+  void aJobThatThrowsIsAMessageNamingItsFile();
   void everyPageRenders();
   void savesPageLeavesNoStripBesideThePages();
   void sortingKeepsTheColumnsInView();
@@ -339,7 +402,7 @@ void WindowTest::handlersRunFromTheirWidgetEvents() {
   QVERIFY(widget);
   s.ShowPageOf(widget);
   if (!s.form().saves.Folder().empty()) {
-    QVERIFY(s.window.Saves().WaitUntilRead(20000));
+    QVERIFY(Read(s.window));
     QVERIFY(twin.FollowLoadedSave());
     const std::vector<std::filesystem::path> paths = twin.saves.StartReading();
     std::vector<std::pair<std::filesystem::path, form::SaveRow>> rows;
@@ -450,6 +513,38 @@ void WindowTest::calculatorMessagesGoToTheStatusBar() {
   score->setFocus(Qt::MouseFocusReason);
   QTRY_VERIFY(score->hasFocus());
   QTest::keyClicks(score, QStringLiteral("5"));
+}
+
+// A result past the places its field was made for shows whole: the field
+// grows until its text fits.
+void WindowTest::wholeResultsShowInFull() {
+  Session s(example_);
+  QVERIFY(s.active && s.loaded);
+  // The population's current value and factor at the 32-bit maximum: a
+  // component of 19 digits.
+  auto* current = s.Widget<QLineEdit>(s.form().kavrel.population.current);
+  s.ShowPageOf(current);
+  for (auto* edit : {current, s.Widget<QLineEdit>(s.form().kavrel.population.factor)}) {
+    edit->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2147483647"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+  }
+  QCOMPARE(s.window.statusBar()->currentMessage(), QString());
+  for (const form::Edit* result : {&s.form().kavrel.population.finalScore, &s.form().kavrel.finalScoreSum}) {
+    auto* edit = s.Widget<QLineEdit>(*result);
+    const QString text = edit->text().trimmed();
+    QVERIFY2(text.size() > 15, qPrintable(text));
+    QCOMPARE(text, QString::fromStdString(result->Text()).trimmed());
+    // The room for text: the style's contents of the frame, less the two
+    // pixels a line edit keeps free on either side.
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - 4;
+    QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= room, qPrintable(text));
+  }
 }
 
 // The calculators' results take no typing and no focus: Tab steps over them.
@@ -586,10 +681,10 @@ void WindowTest::loadFileAsksForTheFile() {
   QVERIFY(s.active);
   QString answer = example_;
   int asked = 0;
-  s.window.SetOpenDialog([&] {
+  s.answers.open = [&] {
     ++asked;
     return answer;
-  });
+  };
   const form::FileBar& bar = s.form().fileBar;
   auto* path = s.Widget<QLineEdit>(bar.savePath);
   QTest::mouseClick(s.Widget<QPushButton>(bar.loadFile), Qt::LeftButton);
@@ -684,14 +779,14 @@ void WindowTest::fileMenuOpensReloadsAndQuits() {
   };
   QAction* reload = action(QStringLiteral("Re&load"));
   QVERIFY(reload && !reload->isEnabled());
-  s.window.SetOpenDialog([&save] { return save; });
+  s.answers.open = [&save] { return save; };
   QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier);
   QVERIFY(Settled(s.window));
   QCOMPARE(QString::fromStdString(s.form().fileBar.savePath.Text()), save);
   QVERIFY(reload->isEnabled());
   // The Saves page, once shown, lists the loaded save's folder, its row marked.
   s.window.Pages()->setCurrentIndex(s.TabOf(s.form().saves));
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QCOMPARE(s.form().saves.table.Rows().size(), size_t(1));
   QCOMPARE(s.form().saves.table.MarkedRow(), 0);
   s.window.Pages()->setCurrentIndex(0);
@@ -834,7 +929,7 @@ void WindowTest::worldMapZoomsPansAndTellsThePlot() {
   s.ShowPageOf(map);
   // Shown, the page has the save's folder read: its game's timelapse then
   // takes its place over the map.
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QVERIFY(QTest::qWaitForWindowExposed(&s.window));
   QCoreApplication::processEvents();
   QVERIFY(!map->Image().isNull());
@@ -884,15 +979,15 @@ void WindowTest::worldPictureIsSaved() {
   Session s(example_);
   QVERIFY(s.loaded);
   QString answer = dir_.filePath(QStringLiteral("world.png"));
-  tolvane::gui::SaveRequest asked;
-  s.window.SetSaveDialog([&](const tolvane::gui::SaveRequest& request) {
+  form::SaveFileRequest asked;
+  s.answers.save = [&](const form::SaveFileRequest& request) {
     asked = request;
     return answer;
-  });
+  };
   auto* save = s.Widget<QPushButton>(s.form().world.savePicture);
   s.ShowPageOf(save);
   QTest::mouseClick(save, Qt::LeftButton);
-  QCOMPARE(asked.filters, QStringLiteral("PNG image (*.png)"));
+  QCOMPARE(asked.filters, "PNG image (*.png)");
   const QImage written(answer);
   const tolvane::form::Raster& picture = s.form().world.picture.Image();
   QCOMPARE(written.size(), QSize(picture.width, picture.height));
@@ -923,9 +1018,6 @@ void WindowTest::worldPictureIsSaved() {
   QCOMPARE(loaded.readAll(), before);
 }
 
-// The Graph page's exports from its buttons and from the chart's menu: the
-// chart as PNG and SVG files that open, its data as CSV on the clipboard and
-// in a file.
 // The World page's timelapse through the keyboard and the mouse: shown, the
 // page has the loaded save's folder read in the background, and its slider
 // then steps through the game's three saves; Play advances to the last;
@@ -954,7 +1046,7 @@ void WindowTest::worldTimelapseStepsAndPlays() {
   QVERIFY(slider && caption && map);
   QVERIFY(s.form().saves.Folder().empty());  // the Saves page was never shown
   s.window.Pages()->setCurrentIndex(s.TabOf(world));
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QVERIFY(slider->isVisible());
   QCOMPARE(slider->maximum(), 2);
   QCOMPARE(slider->value(), 1);
@@ -990,33 +1082,95 @@ void WindowTest::worldTimelapseStepsAndPlays() {
   QVERIFY(s.Widget<QPushButton>(world.play)->isVisible());
   QVERIFY(caption->text().contains(QStringLiteral("turn 300")));
 
-  // Written where the build writes GIFs; a target that cannot be written
-  // goes to a message box.
-  if (world.saveTimelapse.Enabled()) {
-    const QString gif = game.filePath(QStringLiteral("t.gif"));
-    s.window.SetSaveDialog([&](const tolvane::gui::SaveRequest&) { return gif; });
-    auto* button = s.Widget<QPushButton>(world.saveTimelapse);
-    QTest::mouseClick(button, Qt::LeftButton);
-    // Written on a thread of its own; the button is back when it is done.
-    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled() && QFile::exists(gif), 10000);
-    QVERIFY(s.boxes.isEmpty());
-    QFile written(gif);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.read(6), QByteArray("GIF89a"));
-  }
-  s.window.SetSaveDialog(
-      [&](const tolvane::gui::SaveRequest&) { return game.filePath(QStringLiteral("no such folder/t.gif")); });
-  QTest::mouseClick(s.Widget<QPushButton>(world.saveTimelapse), Qt::LeftButton);
-  QTRY_COMPARE_WITH_TIMEOUT(s.boxes.size(), world.saveTimelapse.Enabled() ? 1 : 0, 10000);
-  QVERIFY(!QFile::exists(game.filePath(QStringLiteral("no such folder/t.gif"))));
+  // "Save Timelapse…" is a job, written where the build writes GIFs: while
+  // it runs the status bar names the file with its progress and Cancel,
+  // and the window takes input; Escape stops it and nothing is written; a
+  // target that cannot be written goes to a message box.
+  if (!world.saveTimelapse.Enabled()) return;
+  auto* writing = s.window.findChild<QLabel*>(QStringLiteral("WritingL"));
+  auto* progress = s.window.findChild<QProgressBar*>(QStringLiteral("WriteProgressBar"));
+  auto* cancel = s.window.findChild<QPushButton*>(QStringLiteral("WriteCancelButton"));
+  QVERIFY(writing && progress && cancel && cancel->isHidden());
+  // The encoding waits until the test lets it go, as a long game's takes
+  // its time.
+  Gate gate;
+  form::JobWork held;
+  held.writeTimelapse = [wait = gate.Waiter()](const std::string& path, const form::TimelapseRequest& request,
+                                               const std::stop_token& stop, const form::JobProgress& progressed) {
+    wait();
+    form::WorldPage::WriteTimelapse(path, request, stop, progressed);
+  };
+  s.form().SetJobWork(held);
+  const QString gif = game.filePath(QStringLiteral("t.gif"));
+  s.answers.save = [&](const form::SaveFileRequest&) { return game.filePath(QStringLiteral("t")); };
+  QSignalSpy written(&s.window, &MainWindow::WriteFinished);
+  auto* button = s.Widget<QPushButton>(world.saveTimelapse);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(s.window.Writing());
+  QCOMPARE(writing->text(), QStringLiteral("Writing t.gif…"));
+  QVERIFY(writing->isVisible() && progress->isVisible() && cancel->isVisible());
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_Home);
+  QCOMPARE(slider->value(), 0);
+  QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+  QTest::keyClick(&s.window, Qt::Key_Escape);
+  QCOMPARE(written.size(), 1);
+  QCOMPARE(written.front().front().toBool(), false);
+  QVERIFY(!s.window.Writing() && cancel->isHidden() && writing->isHidden());
+  gate.Open();
+  QTRY_VERIFY_WITH_TIMEOUT(s.window.Jobs().Idle(), 20000);
+  QCoreApplication::processEvents();  // what the stopped work delivered
+  QCOMPARE(written.size(), 1);
+  QVERIFY(!QFile::exists(gif));
+
+  s.form().SetJobWork({});
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(written.wait(20000));
+  QCOMPARE(written.back().front().toBool(), true);
+  QVERIFY(s.boxes.isEmpty());
+  QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("The timelapse went to ") + gif);
+  QFile file(gif);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.read(6), QByteArray("GIF89a"));
+  QVERIFY(writing->isHidden());
+
+  const QString nowhere = game.filePath(QStringLiteral("no such folder/t.gif"));
+  s.answers.save = [&](const form::SaveFileRequest&) { return nowhere; };
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(written.wait(20000));
+  QCOMPARE(written.back().front().toBool(), false);
+  QCOMPARE(s.boxes.size(), 1);
+  QVERIFY2(s.boxes.front().startsWith(QStringLiteral("Cannot write \"%1\".").arg(nowhere)),
+           qPrintable(s.boxes.front()));
+  QVERIFY(!QFile::exists(nowhere));
+  QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+
+  // The encoder fails unexpectedly: the message names the file, and the
+  // window goes on.
+  QVERIFY(QFile::remove(gif));
+  s.answers.save = [&](const form::SaveFileRequest&) { return gif; };
+  held.writeTimelapse = [](const std::string&, const form::TimelapseRequest&, const std::stop_token&,
+                           const form::JobProgress&) { throw std::runtime_error("The encoder broke."); };
+  s.form().SetJobWork(held);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(written.wait(20000));
+  QCOMPARE(written.back().front().toBool(), false);
+  QCOMPARE(s.boxes.back(), QStringLiteral("Cannot write \"%1\". The encoder broke.").arg(gif));
+  QVERIFY(!QFile::exists(gif));
+  QTest::keyClick(slider, Qt::Key_End);
+  QCOMPARE(slider->value(), 2);
 }
 
+// The Graph page's exports from its buttons and from the chart's menu,
+// asked through the form's dialogs: the chart as PNG and SVG files that open
+// (drawn by the form, with the view's zoom), its data as CSV on the
+// clipboard and in a file.
 void WindowTest::chartAndItsDataAreSaved() {
   Session s(example_);
   QVERIFY(s.active && s.loaded);
   form::GraphPage& page = s.form().graph;
   QString answer;
-  s.window.SetSaveDialog([&](const tolvane::gui::SaveRequest&) { return answer; });
+  s.answers.save = [&](const form::SaveFileRequest&) { return answer; };
   auto* chart = s.Widget<tolvane::gui::HistoryChartView>(page.chart);
   s.ShowPageOf(chart);
   QTest::mouseClick(s.Widget<QCheckBox>(page.showAi), Qt::LeftButton);
@@ -1027,9 +1181,7 @@ void WindowTest::chartAndItsDataAreSaved() {
   QTest::mouseClick(s.Widget<QPushButton>(page.saveChart), Qt::LeftButton);
   const QImage png(answer);
   QVERIFY(!png.isNull());
-  // The chart as shown under a title line.
-  QCOMPARE(png.width(), chart->viewport()->width() * 2);
-  QVERIFY(png.height() > chart->viewport()->height() * 2);
+  QCOMPARE(png.size(), QSize(2 * 960, 2 * 560));
   QSet<QRgb> colors;
   for (int y = 0; y < png.height(); y += 4)
     for (int x = 0; x < png.width(); x += 4) colors << png.pixel(x, y);
@@ -1041,6 +1193,18 @@ void WindowTest::chartAndItsDataAreSaved() {
   QVERIFY(ReadText(answer).contains(QStringLiteral("<svg")));
   // The title names the save, the history and the turn.
   QVERIFY(ReadText(answer).contains(QStringLiteral("example.CivWarlordsSave — Score, turn 120")));
+  // The zoom the view shows is the one saved.
+  QVERIFY(!page.Zoom());
+  const QRectF plot = chart->chart()->plotArea();
+  QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, plot.topLeft().toPoint() + QPoint(40, 40));
+  QTest::mouseMove(chart->viewport(), plot.center().toPoint());
+  QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, plot.center().toPoint());
+  QVERIFY(chart->chart()->isZoomed());
+  QVERIFY(page.Zoom());
+  QCOMPARE(page.Zoom()->xMin, chart->AxisX()->min());
+  QCOMPARE(page.Zoom()->yMax, chart->AxisY()->max());
+  QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, plot.center().toPoint());
+  QVERIFY(!page.Zoom());
 
   const QString csv = QString::fromStdString(page.DataCsv());
   QVERIFY(csv.startsWith(QStringLiteral("turn,Ilsa,Bertil,")));
@@ -1066,8 +1230,24 @@ void WindowTest::chartAndItsDataAreSaved() {
   QCOMPARE(entries,
            (QStringList{QStringLiteral("Save Chart…"), QStringLiteral("Copy Data"), QStringLiteral("Save Data…")}));
   QCOMPARE(QApplication::clipboard()->text(), csv);
+  QCOMPARE(QString::fromUtf8(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv"))), csv);
   QVERIFY(s.boxes.isEmpty());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+
+  // File ▸ Export HTML… writes the form's page, proposed after the save.
+  QString proposed;
+  s.window.SetSaveFileDialog([&](const form::SaveFileRequest& request) {
+    proposed = QString::fromStdString(request.proposed);
+    return answer;
+  });
+  answer = dir_.filePath(QStringLiteral("page.html"));
+  QAction* exportHtml = nullptr;
+  for (QAction* a : s.window.menuBar()->actions().front()->menu()->actions())
+    if (a->text() == QStringLiteral("Export &HTML…")) exportHtml = a;
+  QVERIFY(exportHtml);
+  exportHtml->trigger();
+  QVERIFY(proposed.endsWith(QStringLiteral("example.html")));
+  QCOMPARE(ReadText(answer), QString::fromStdString(tolvane::form::FormHtml(s.form())));
 }
 
 // Ctrl+C on a grid: whole rows with the header row, or the cells selected,
@@ -1135,9 +1315,9 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
   QVERIFY(s.active && s.loaded);
   tolvane::gui::SavesController& saves = s.window.Saves();
   const form::SavesPage& page = s.form().saves;
-  s.window.SetFolderDialog([&folder](const QString&) { return folder.path(); });
+  s.answers.folder = [&folder](const QString&) { return folder.path(); };
   QString tableFile = folder.filePath(QStringLiteral("table.csv"));
-  s.window.SetSaveFileDialog([&tableFile](const form::SaveFileRequest&) { return tableFile; });
+  s.answers.save = [&tableFile](const form::SaveFileRequest&) { return tableFile; };
   auto* path = s.Widget<QLineEdit>(s.form().fileBar.savePath);
   auto* table = s.Widget<QTableView>(page.table);
   QVERIFY(table);
@@ -1149,11 +1329,12 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
   QCOMPARE(menus.size(), 2);
   QStringList keys;
   for (const QAction* action : menus.front()->menu()->actions()) keys << action->shortcut().toString();
-  QCOMPARE(keys, (QStringList{"Ctrl+O", "", "F5", "", "Ctrl+Shift+O", "", "", "Alt+PgDown", "Alt+PgUp", "", "Ctrl+Q"}));
+  QCOMPARE(keys,
+           (QStringList{"Ctrl+O", "", "F5", "", "Ctrl+Shift+O", "", "", "", "Alt+PgDown", "Alt+PgUp", "", "Ctrl+Q"}));
 
   QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(s.window.Pages()->currentIndex(), s.TabOf(page));
-  QVERIFY(saves.WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QCOMPARE(page.table.Rows().size(), size_t(4));
   QCOMPARE(QString::fromStdString(page.count.Text()), QStringLiteral("4 saves, 1 could not be loaded"));
   QCOMPARE(loadedRow(), -1);  // the loaded save is elsewhere
@@ -1267,7 +1448,7 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
 
   // A folder that cannot be listed leaves the table and the pages as they are.
   const QStringList before = WidgetState(s.window);
-  s.window.SetFolderDialog([&folder](const QString&) { return folder.filePath(QStringLiteral("missing")); });
+  s.answers.folder = [&folder](const QString&) { return folder.filePath(QStringLiteral("missing")); };
   QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
   QVERIFY(s.window.statusBar()->currentMessage().contains(QStringLiteral("Cannot list the folder")));
   QCOMPARE(WidgetState(s.window), before);
@@ -1281,7 +1462,7 @@ void WindowTest::savesReadingStopsOnCancel() {
   for (int i = 0; i < 60; ++i) Write(folder, qPrintable(QStringLiteral("copy %1.CivWarlordsSave").arg(i)), save);
   Session s;
   QVERIFY(s.active);
-  s.window.SetFolderDialog([&folder](const QString&) { return folder.path(); });
+  s.answers.folder = [&folder](const QString&) { return folder.path(); };
   s.window.Saves().OpenFolderAction()->trigger();
   const form::SavesPage& page = s.form().saves;
   QVERIFY(s.window.Saves().Reading());
@@ -1292,7 +1473,10 @@ void WindowTest::savesReadingStopsOnCancel() {
   QVERIFY(cancel->isHidden());
   const std::string count = page.count.Text();
   QVERIFY2(count.find("not read") != std::string::npos, count.c_str());
-  QTest::qWait(500);
+  // The stopped reading's workers end; whatever they still delivered is
+  // dropped.
+  QTRY_VERIFY_WITH_TIMEOUT(!s.window.Saves().Draining(), 20000);
+  QCoreApplication::processEvents();
   QCOMPARE(page.count.Text(), count);
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
 }
@@ -1326,10 +1510,10 @@ void WindowTest::twoSavesCompared() {
   // Shown, the Saves page lists the loaded save's folder.
   s.window.Pages()->setCurrentIndex(s.TabOf(page));
   QCOMPARE(QString::fromStdString(form::PathText(page.Folder())), QFileInfo(example_).path());
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
-  s.window.SetFolderDialog([&folder](const QString&) { return folder.path(); });
+  QVERIFY(Read(s.window));
+  s.answers.folder = [&folder](const QString&) { return folder.path(); };
   s.window.Saves().OpenFolderAction()->trigger();
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QVERIFY(!s.window.Pages()->isTabEnabled(s.TabOf(compare)));
   const std::string turnShown = s.form().base.turn.Text();
   const size_t replayShown = s.form().replay.replay.Lines().size();
@@ -1361,7 +1545,7 @@ void WindowTest::twoSavesCompared() {
   QCOMPARE(page.table.SelectedRows(), (std::vector<int>{2, 3}));
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
 
-  QSignalSpy compared(&s.window.Saves(), &tolvane::gui::SavesController::ComparisonFinished);
+  QSignalSpy compared(&s.window, &MainWindow::ComparisonFinished);
   QTest::mouseClick(button, Qt::LeftButton);
   QVERIFY(compared.wait(20000));
   QCOMPARE(compared.front().front().toBool(), true);
@@ -1383,7 +1567,7 @@ void WindowTest::twoSavesCompared() {
   QCOMPARE(s.Widget<QLabel>(compare.later)->toolTip(), b);
   // "Save Comparison…" writes the JSON when the name chosen ends in .json.
   QString answer = folder.filePath(QStringLiteral("compared.json"));
-  s.window.SetSaveDialog([&answer](const tolvane::gui::SaveRequest&) { return answer; });
+  s.answers.save = [&answer](const form::SaveFileRequest&) { return answer; };
   QTest::mouseClick(s.Widget<QPushButton>(compare.saveComparison), Qt::LeftButton);
   QVERIFY(ReadText(answer).startsWith(QLatin1Char('{')));
   QVERIFY(ReadText(answer).contains(QStringLiteral("\"verdict\": \"Continues\"")));
@@ -1452,14 +1636,14 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   s.window.resize(800, 600);
   const form::SavesPage& page = s.form().saves;
   const form::ComparePage& compare = s.form().compare;
-  s.window.SetFolderDialog([&folder](const QString&) { return folder.path(); });
+  s.answers.folder = [&folder](const QString&) { return folder.path(); };
   QStringList rulesAsked;
-  s.window.SetRulesDialog([&](const QString& start) {
+  s.answers.rules = [&](const QString& start) {
     rulesAsked << start;
     return rules;
-  });
+  };
   QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QCOMPARE(page.table.Rows().size(), size_t(5));
   auto* table = s.Widget<QTableView>(page.table);
   auto* games = s.Widget<QTableView>(page.games);
@@ -1502,7 +1686,7 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QCOMPARE(page.table.Rows().size(), size_t(3));
   QVERIFY(link->isEnabled());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
-  QSignalSpy compared(&s.window.Saves(), &tolvane::gui::SavesController::ComparisonFinished);
+  QSignalSpy compared(&s.window, &MainWindow::ComparisonFinished);
   QTest::keyClick(&s.window, Qt::Key_K, Qt::AltModifier);
   QVERIFY(compared.wait(20000));
   QCOMPARE(s.window.Pages()->currentIndex(), s.TabOf(compare));
@@ -1574,7 +1758,7 @@ void WindowTest::actionsTakeTheLoadedSaveNotTheTypedPath() {
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(s.TabOf(page)).center());
   QCOMPARE(s.window.Pages()->currentIndex(), s.TabOf(page));
   QCOMPARE(QString::fromStdString(form::PathText(page.Folder())), QFileInfo(example_).path());
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QVERIFY(page.table.MarkedRow() >= 0);
   QCOMPARE(QString::fromStdString(page.table.Rows()[size_t(page.table.MarkedRow())][0]),
            QStringLiteral("example.CivWarlordsSave"));
@@ -1592,7 +1776,7 @@ void WindowTest::actionsTakeTheLoadedSaveNotTheTypedPath() {
 
   path->selectAll();
   QTest::keyClicks(path, QStringLiteral("nowhere/x.CivWarlordsSave"));
-  QSignalSpy compared(&s.window.Saves(), &tolvane::gui::SavesController::ComparisonFinished);
+  QSignalSpy compared(&s.window, &MainWindow::ComparisonFinished);
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(other_)});
   const QPointF at(s.window.width() / 2.0, s.window.height() / 2.0);
@@ -1612,15 +1796,27 @@ void WindowTest::actionsTakeTheLoadedSaveNotTheTypedPath() {
 
 // While a save loads the window names it with Cancel in the status bar and
 // takes every click (a tab, a check box); a second load replaces the first,
-// whose result is dropped; Escape cancels a load and leaves the pages alone.
+// whose result is dropped when it comes; Escape cancels a load and leaves
+// the pages alone. The held loads wait at a gate the test opens.
 void WindowTest::inputDuringALoadIsNotDropped() {
   Session s(example_);
   QVERIFY(s.active && s.loaded);
   auto* loading = s.window.findChild<QLabel*>(QStringLiteral("LoadingL"));
   auto* cancel = s.window.findChild<QPushButton*>(QStringLiteral("LoadCancelButton"));
   QVERIFY(loading && cancel && loading->isHidden() && cancel->isHidden());
+  Gate gate;
+  form::JobWork held;
+  // A load of the save named waits at the gate.
+  auto holding = [&](const QString& save) {
+    held.load = [wait = gate.Waiter(), save = save.toStdString()](const std::string& path,
+                                                                  const tolvane::ScoreFactors& factors) {
+      if (path == save) wait();
+      return form::TryLoadSave(path, factors);
+    };
+    s.form().SetJobWork(held);
+  };
+  holding(password_);
   QSignalSpy finished(&s.window, &MainWindow::LoadFinished);
-  s.window.SetLoadDelay(3000);
   s.window.StartLoad(password_);
   QVERIFY(s.window.Loading());
   QCOMPARE(loading->text(), QStringLiteral("Loading password.CivWarlordsSave…"));
@@ -1636,33 +1832,94 @@ void WindowTest::inputDuringALoadIsNotDropped() {
   QVERIFY(s.window.Loading());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
 
-  // The newer load (without the delay) is shown; the older one's result,
-  // when it comes, is dropped.
-  s.window.SetLoadDelay(0);
+  // The newer load is shown; the older one's result, when it comes, is
+  // dropped.
   s.window.StartLoad(other_);
   QVERIFY(finished.wait(20000));
   QCOMPARE(finished.size(), 1);
   QCOMPARE(finished.front().front().toBool(), true);
   QCOMPARE(QString::fromStdString(s.form().LoadedPath()), other_);
-  QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));  // the older load's worker
-  QTest::qWait(50);
+  gate.Open();
+  QTRY_VERIFY_WITH_TIMEOUT(s.window.Jobs().Idle(), 20000);
+  QCoreApplication::processEvents();  // what the older load delivered
   QCOMPARE(finished.size(), 1);
   QCOMPARE(QString::fromStdString(s.form().LoadedPath()), other_);
   QVERIFY(loading->isHidden() && cancel->isHidden());
   QCOMPARE(graph.showAi.Checked(), !showAi);
 
   const QStringList before = WidgetState(s.window);
-  s.window.SetLoadDelay(3000);
+  Gate again;
+  held.load = [wait = again.Waiter()](const std::string& path, const tolvane::ScoreFactors& factors) {
+    wait();
+    return form::TryLoadSave(path, factors);
+  };
+  s.form().SetJobWork(held);
   s.window.StartLoad(example_);
+  QVERIFY(loading->isVisible());
   QTest::keyClick(&s.window, Qt::Key_Escape);
   QCOMPARE(finished.size(), 2);
   QCOMPARE(finished.back().front().toBool(), false);
   QVERIFY(!s.window.Loading() && loading->isHidden());
-  QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
-  QTest::qWait(50);
+  again.Open();
+  QTRY_VERIFY_WITH_TIMEOUT(s.window.Jobs().Idle(), 20000);
+  QCoreApplication::processEvents();
   QCOMPARE(finished.size(), 2);
   QCOMPARE(WidgetState(s.window), before);
   QCOMPARE(s.boxes, QStringList());
+}
+
+// Work that throws, in a load and a comparison (with a std::exception and
+// with something that is none; a write's is with the timelapse): the window
+// shows the message naming the file in a message box, keeps the pages as
+// they were, and goes on to the next job.
+void WindowTest::aJobThatThrowsIsAMessageNamingItsFile() {
+  Session s(example_);
+  QVERIFY(s.active && s.loaded);
+  const QStringList before = WidgetState(s.window);
+  bool standard = true;  // a std::exception, or else an int
+  auto thrower = [&standard] {
+    return [standard] {
+      if (standard) throw std::runtime_error("The disk caught fire.");
+      throw 42;
+    };
+  };
+  for (const bool kind : {true, false}) {
+    standard = kind;
+    const QString reason =
+        standard ? QStringLiteral("The disk caught fire.") : QStringLiteral("An unexpected error occurred.");
+    form::JobWork work;
+    work.load = [t = thrower()](const std::string&, const tolvane::ScoreFactors&) -> form::LoadOutcome {
+      t();
+      return {};
+    };
+    work.compare = [t = thrower()](const std::string&, const std::string&,
+                                   const form::CalculatorSettings&) -> form::ComparedForms {
+      t();
+      return {};
+    };
+    s.form().SetJobWork(work);
+    s.boxes.clear();
+
+    QVERIFY(!Load(s.window, other_));
+    QCOMPARE(s.boxes, QStringList{QStringLiteral("Cannot load \"%1\". %2").arg(other_, reason)});
+    QCOMPARE(WidgetState(s.window), before);
+
+    QSignalSpy compared(&s.window, &MainWindow::ComparisonFinished);
+    s.form().Compare(example_.toStdString(), other_.toStdString());
+    QVERIFY(compared.wait(20000));
+    QCOMPARE(compared.front().front().toBool(), false);
+    QCOMPARE(s.boxes.back(), QStringLiteral("Cannot compare \"%1\" with \"%2\". %3").arg(example_, other_, reason));
+    QVERIFY(!s.window.Pages()->isTabEnabled(s.TabOf(s.form().compare)));
+    QCOMPARE(WidgetState(s.window), before);
+  }
+  // The window goes on: the next load and comparison work.
+  s.form().SetJobWork({});
+  QVERIFY(Load(s.window, other_));
+  QSignalSpy compared(&s.window, &MainWindow::ComparisonFinished);
+  s.form().Compare(example_.toStdString(), other_.toStdString());
+  QVERIFY(compared.wait(20000));
+  QCOMPARE(compared.front().front().toBool(), true);
+  QCOMPARE(s.boxes.size(), 2);
 }
 
 // The pictures of the pages, hidden ones included, and of the Saves page
@@ -1671,8 +1928,12 @@ void WindowTest::inputDuringALoadIsNotDropped() {
 void WindowTest::everyPageRenders() {
   Session s(QStringLiteral(TOLVANE_DEMO_SAVE));
   QVERIFY(s.loaded);
-  QString error;
-  const QStringList written = tolvane::gui::SaveScreenshots(s.window, QStringLiteral(TOLVANE_PAGE_PICTURES), &error);
+  tolvane::gui::Screenshots pictures(s.window, QStringLiteral(TOLVANE_PAGE_PICTURES));
+  QSignalSpy finished(&pictures, &tolvane::gui::Screenshots::Finished);
+  pictures.Start();
+  QVERIFY(finished.wait(60000));
+  const QStringList written = finished.front().at(0).toStringList();
+  const QString error = finished.front().at(1).toString();
   QVERIFY2(error.isEmpty(), qPrintable(error));
   QCOMPARE(written.size(), 2 + s.window.Pages()->count());
   QVERIFY(
@@ -1706,7 +1967,7 @@ void WindowTest::savesPageLeavesNoStripBesideThePages() {
   QTabBar* bar = s.window.Pages()->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(s.TabOf(s.form().saves)).center());
   QCOMPARE(s.window.Pages()->currentIndex(), s.TabOf(s.form().saves));
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   QTRY_VERIFY(!s.form().saves.table.Rows().empty());
   QCOMPARE(table->viewport()->x(), cellsAt);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
@@ -1727,7 +1988,7 @@ void WindowTest::sortingKeepsTheColumnsInView() {
   const form::SavesPage& page = s.form().saves;
   auto* table = s.Widget<QTableView>(page.table);
   s.window.Pages()->setCurrentIndex(s.TabOf(page));
-  QVERIFY(s.window.Saves().WaitUntilRead(20000));
+  QVERIFY(Read(s.window));
   const int column = form::kFinalScoreColumn;
   QHeaderView* header = table->horizontalHeader();
   QScrollBar* across = table->horizontalScrollBar();

@@ -101,12 +101,27 @@ TEST(Turn2Date, EverySpeedEndsIn2050AtItsTurnLimit) {
   for (int32_t speed = 0; speed < 4; ++speed) EXPECT_EQ(Turn2Date(speed, TurnLimit(speed)), 2050);
 }
 
-// Turns no save holds still give a year, wrapped like the game's 32-bit
-// years, and never overflow.
+// Turns no save holds still give a year: whole, and in the game's 32-bit
+// field wrapped around; never an overflow.
 TEST(Turn2Date, ExtremeTurnsWrapAround) {
-  EXPECT_EQ(Turn2Date(3, std::numeric_limits<int32_t>::max()), -2147481919);
-  EXPECT_EQ(Turn2Date(3, std::numeric_limits<int32_t>::min()), -4000);
-  EXPECT_EQ(Turn2Date(0, std::numeric_limits<int32_t>::min()), 2147479648);
+  struct Case {
+    int32_t speed, turn;
+    int64_t year;
+    int32_t wrapped;
+  };
+  const Case cases[] = {
+      {3, std::numeric_limits<int32_t>::max(), 2147485377, -2147481919},
+      {3, std::numeric_limits<int32_t>::min(), -128849022880, -4000},
+      {0, std::numeric_limits<int32_t>::min(), -32212258720, 2147479648},
+      {2, 460, 2050, 2050},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.speed << " " << c.turn);
+    EXPECT_EQ(YearOfTurn(c.speed, c.turn), c.year);
+    EXPECT_EQ(Turn2Date(c.speed, c.turn), c.wrapped);
+  }
+  EXPECT_EQ(DateTextPadded(2147485377), "2147485377AD");
+  EXPECT_EQ(DateTextPlain(-128849022880), "128849022880BC");
 }
 
 TEST(DateText, PaddedAndPlainForms) {

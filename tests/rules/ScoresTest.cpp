@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "rules/Scores.h"
 
@@ -12,14 +13,20 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 TEST(GameScorePart, PartOfTheGameScore) {
   struct Case {
-    int32_t value, maximum, factor, expected;
+    int64_t value;
+    int32_t maximum, factor;
+    int64_t expected;
   };
   const Case cases[] = {
-      {1200, 5000, 5000, 1200},                         // 1200/5000 is inexact, the product is exactly 1200.0
-      {10, 3, 2000, 6666},      {-10, 3, 2000, -6666},  // truncated toward zero
-      {777, 777, 5000, 5000},   {500, 0, 5000, 0},
-      {500, -5, 5000, 0},       {3, 1, 1 << 30, -1073741824},  // 3221225472 keeps its low 32 bits
-      {kMax, 1, kMax, 0},                                      // 2^62 - 2^32 after rounding to a double
+      {1200, 5000, 5000, 1200},  // 1200/5000 is inexact, the product is exactly 1200.0
+      {10, 3, 2000, 6666},
+      {-10, 3, 2000, -6666},  // truncated toward zero
+      {777, 777, 5000, 5000},
+      {500, 0, 5000, 0},
+      {500, -5, 5000, 0},
+      {3, 1, 1 << 30, 3221225472},              // whole beyond the 32-bit range
+      {kMax, 1, kMax, 4611686014132420608},     // 2^62 - 2^32 after rounding to a double
+      {int64_t{kMax} + 100, 1, 1, 2147483747},  // a value counted with its vassals' share
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " " << c.maximum << " " << c.factor);
@@ -30,9 +37,10 @@ TEST(GameScorePart, PartOfTheGameScore) {
 TEST(FinalScorePart, PartOfTheFinalScore) {
   struct Case {
     const char* what;
-    int32_t value, initial, maximum, factor, turn, limit;
+    int64_t value;
+    int32_t initial, maximum, factor, turn, limit;
     double coefficient;
-    int32_t expected;
+    int64_t expected;
   };
   const Case cases[] = {
       {"worked example, e = 10 * 40^0.5", 100, 10, 400, 5000, 230, 460, 1.0, 7905},
@@ -47,7 +55,8 @@ TEST(FinalScorePart, PartOfTheFinalScore) {
       {"ratio 0 before turn 0: infinite expectation", 100, 10, 5, 5000, -230, 460, 1.0, 0},
       {"turn limit 0 counts as 1200", 100, 0, 400, 5000, 600, 0, 1.0, 2500},
       {"negative ratio with a whole exponent", 100, 10, -400, 5000, 460, 460, 1.0, 0},
-      {"factor * value wraps like 32-bit", 100000, 0, 1, 100000, 460, 460, 1.0, 1410065408},
+      {"factor * value whole beyond the 32-bit range", 100000, 0, 1, 100000, 460, 460, 1.0, 10000000000},
+      {"factor * value of two 32-bit extremes", int64_t{kMax} * 2, 0, 1, kMax, 460, 460, 1.0, 9223372028264841216},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,10 +83,12 @@ TEST(KavrelScorePart, ComponentOfTheKavrelScore) {
     const char* what;
     int32_t factor, turn;
     double current, maximum;
-    int32_t limit, expected;
+    int32_t limit;
+    int64_t expected;
   };
   const Case cases[] = {
       {"at the turn limit: factor * current / maximum", 2500, 1000, 300, 1000, 1000, 750},
+      {"whole beyond the 32-bit range", 5000, 0, 2000000000, 1000, 460, 10000000000000},
       {"turn 0: factor times current", 2500, 0, 12.34, 500, 460, 30850},
       {"turn component at turn 0", 2500, 0, 0, 460, 460, 0},
       {"turn 230 of 460: 26809.51", 2500, 230, 230, 460, 460, 26810},
@@ -102,6 +113,22 @@ TEST(KavrelScorePart, ThrowsWhereThereIsNoValue) {
   EXPECT_THROW(KavrelScorePart(2500, 230, 300, -1000, 460), CalcError);
   // A maximum below 1 raised to the 7th power leaves a divisor of 1e-14.
   EXPECT_THROW(KavrelScorePart(2500, 7, 300, 0.01, 1), CalcError);
+}
+
+TEST(ScoreSum, WholeAndWithoutValueBeyondTheRange) {
+  const int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(ScoreSum(std::vector<int64_t>{kMax, kMax, 2}), 4294967296);
+  EXPECT_EQ(ScoreSum(std::vector<int64_t>{kMax64, -1, 1}), kMax64);
+  EXPECT_EQ(ScoreSum(std::vector<int64_t>{}), 0);
+  EXPECT_THROW(ScoreSum(std::vector<int64_t>{kMax64, 1}), CalcError);
+  EXPECT_THROW(ScoreSum(std::vector<int64_t>{-kMax64, -1, -1}), CalcError);
+}
+
+TEST(ScoreShare, PartOfTheSumInPercent) {
+  EXPECT_EQ(ScoreShare(625, 3750), 625 * 100 / 3750.0);
+  // A hundredfold part past the 32-bit range.
+  EXPECT_EQ(ScoreShare(30000000, 40000000), 75.0);
+  EXPECT_EQ(ScoreShare(int64_t{1} << 62, int64_t{1} << 62), 100.0);
 }
 
 TEST(DiffCoeffOf, TableOfLevels) {

@@ -476,4 +476,26 @@ SaveDescription PlayedExample(int32_t turn, const std::vector<int32_t>& sessions
   return d;
 }
 
+std::vector<SaveKind> SavesOfEveryKind() {
+  std::vector<SaveKind> kinds;
+  kinds.push_back({"normal", WriteSaveFile(ExampleSave(1))});
+  SaveDescription other = ExampleSave(2);
+  other.slots[0].leaderName = "Ottilie";
+  other.gameScore = 1234;
+  kinds.push_back({"other", WriteSaveFile(other)});
+  SaveDescription restricted = ExampleSave(3);
+  restricted.adminPassword = "referee";
+  kinds.push_back({"restricted", WriteSaveFile(restricted)});
+  SaveDescription password = ExampleSave(4);
+  password.slots[0].password = "secret";
+  kinds.push_back({"password", WriteSaveFile(password)});
+  SaveDescription scoreError = ExampleSave(5);
+  scoreError.maxPopScore = -400;  // the population score's ratio has no value
+  kinds.push_back({"score-error", WriteSaveFile(scoreError)});
+  std::vector<uint8_t> damaged = WriteSaveFile(ExampleSave(6));
+  damaged.resize(damaged.size() / 2);
+  kinds.push_back({"damaged", damaged});
+  return kinds;
+}
+
 }  // namespace tolvane::testing

@@ -320,4 +320,15 @@ SaveDescription LargeSave(uint64_t seed = 1);
 SaveDescription PlayedExample(int32_t turn, const std::vector<int32_t>& sessions, const std::string& line = "main",
                               int32_t branchedAt = 0);
 
+// A save of every kind the pages treat apart, each with a name:
+// "normal", "other" (another first player and game score), "restricted"
+// (an administrator's password on a running game), "password" (the first
+// slot's), "score-error" (a score without a value) and "damaged" (cut in
+// half).
+struct SaveKind {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+std::vector<SaveKind> SavesOfEveryKind();
+
 }  // namespace tolvane::testing

@@ -8,20 +8,11 @@
 
 #include "form/Blanks.h"
 #include "form/Form.h"
+#include "form/TextWidth.h"
 
 namespace tolvane::form {
 
 namespace {
-
-// Characters on a terminal, counting each UTF-8 sequence once.
-size_t Width(std::string_view s) {
-  return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
-}
-std::string Padded(std::string_view s, size_t w) {
-  std::string out(s);
-  out.append(w > Width(s) ? w - Width(s) : 0, ' ');
-  return out;
-}
 
 // The words in front of a control's value: what it shows, or else the
 // caption beside it in the window.
@@ -65,7 +56,7 @@ class Writer {
     if (value.empty())
       out_ += fmt::format("  {}\n", label);
     else
-      out_ += fmt::format("  {} {}\n", Padded(label, 42), value);
+      out_ += fmt::format("  {:<42} {}\n", label, value);
   }
 
   void Control(const form::Control& c) {
@@ -151,12 +142,12 @@ class Writer {
       return;
     }
     std::vector<size_t> widths;
-    for (const std::string& header : t.Headers()) widths.push_back(Width(header));
+    for (const std::string& header : t.Headers()) widths.push_back(TextWidth(header));
     for (const auto& row : t.Rows())
-      for (size_t col = 0; col < row.size(); ++col) widths[col] = std::max(widths[col], Width(row[col]));
+      for (size_t col = 0; col < row.size(); ++col) widths[col] = std::max(widths[col], TextWidth(row[col]));
     auto line = [&](const std::vector<std::string>& cells, bool marked, bool flagged) {
       std::string text = std::string(" ") + (flagged ? "!" : " ") + (marked ? "*" : " ");
-      for (size_t col = 0; col < cells.size(); ++col) text += " " + Padded(cells[col], widths[col]);
+      for (size_t col = 0; col < cells.size(); ++col) text += " " + PaddedRight(cells[col], widths[col]);
       while (text.back() == ' ') text.pop_back();
       out_ += text + "\n";
     };
@@ -178,7 +169,7 @@ class Writer {
       rows.push_back(&row);
       for (size_t col = 0; col < row.size(); ++col) {
         const std::string_view cell = Trimmed(row[col]);
-        widths[col] = std::max(widths[col], Width(cell));
+        widths[col] = std::max(widths[col], TextWidth(cell));
         if (r >= g.FixedRows() && !cell.empty())
           numbers[col] += std::isdigit(uint8_t(cell[0])) || cell[0] == '-' ? 1 : -1;
       }
@@ -188,8 +179,7 @@ class Writer {
       for (size_t col = 0; col < row->size(); ++col) {
         if (!widths[col]) continue;
         const std::string_view cell = Trimmed((*row)[col]);
-        line += " " + (numbers[col] > 0 ? std::string(widths[col] - Width(cell), ' ') + std::string(cell)
-                                        : Padded(cell, widths[col]));
+        line += " " + (numbers[col] > 0 ? PaddedLeft(cell, widths[col]) : PaddedRight(cell, widths[col]));
       }
       while (!line.empty() && line.back() == ' ') line.pop_back();
       out_ += line + "\n";
@@ -200,8 +190,8 @@ class Writer {
     out_ += fmt::format("  Value axis {} .. {}\n", chart.AxisMin(), chart.AxisMax());
     for (const form::ChartSeries& s : chart.Series()) {
       if (!s.legend || s.points.empty()) continue;
-      out_ += fmt::format("  {} {} turns, {} .. {}: last {}\n", Padded(s.title, 20), s.points.size(),
-                          s.points.front().first, s.points.back().first, s.points.back().second);
+      out_ += fmt::format("  {:<20} {} turns, {} .. {}: last {}\n", s.title, s.points.size(), s.points.front().first,
+                          s.points.back().first, s.points.back().second);
     }
   }
 

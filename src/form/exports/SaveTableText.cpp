@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "form/TextWidth.h"
 #include "form/exports/Csv.h"
 
 namespace tolvane::form {
 
 namespace {
-
-// Characters on a terminal, counting each UTF-8 sequence once.
-size_t Width(std::string_view s) {
-  return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
-}
 
 bool RightAligned(SortKind kind) {
   return kind == SortKind::Number || kind == SortKind::Turn || kind == SortKind::Duration;
@@ -21,10 +17,9 @@ bool RightAligned(SortKind kind) {
 std::string Line(const std::vector<std::string_view>& cells, const std::vector<size_t>& widths) {
   std::string line;
   for (size_t col = 0; col < cells.size(); ++col) {
-    const std::string padding(widths[col] - Width(cells[col]), ' ');
     if (col > 0) line += "  ";
-    line +=
-        RightAligned(kSaveColumns[col].sort) ? padding + std::string(cells[col]) : std::string(cells[col]) + padding;
+    line += RightAligned(kSaveColumns[col].sort) ? PaddedLeft(cells[col], widths[col])
+                                                 : PaddedRight(cells[col], widths[col]);
   }
   while (!line.empty() && line.back() == ' ') line.pop_back();
   return line + "\n";
@@ -89,10 +84,10 @@ std::string SaveTableText(const std::vector<SaveRow>& rows) {
   std::vector<size_t> widths;
   for (const SaveColumn& column : kSaveColumns) {
     headers.push_back(column.header);
-    widths.push_back(Width(column.header));
+    widths.push_back(TextWidth(column.header));
   }
   for (const SaveRow& row : rows)
-    for (size_t col = 0; col < row.cells.size(); ++col) widths[col] = std::max(widths[col], Width(row.cells[col]));
+    for (size_t col = 0; col < row.cells.size(); ++col) widths[col] = std::max(widths[col], TextWidth(row.cells[col]));
   std::string text = Line(headers, widths);
   for (const SaveRow& row : rows) text += Line({row.cells.begin(), row.cells.end()}, widths);
   return text;

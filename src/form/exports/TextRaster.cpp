@@ -81,9 +81,10 @@ struct TextPainter::Glyphs {
     int glyph = 0;                                 // the font's index
     int left = 0, top = 0, width = 0, height = 0;  // the bitmap's place from the pen on the baseline
     float advance = 0;
-    std::vector<uint8_t> coverage;  // width x height, in steps 0 .. kTextShades + 1
+    std::vector<uint8_t> coverage;  // width x height, in steps 0 .. steps
   };
   float scale = 0;
+  int steps = kTextShades + 1;  // coverage steps of a glyph's pixel
   std::unordered_map<char32_t, Glyph> glyphs;
 
   const Glyph& Get(char32_t c) {
@@ -105,8 +106,7 @@ struct TextPainter::Glyphs {
       std::vector<uint8_t> full(size_t(g.width) * size_t(g.height));
       stbtt_MakeGlyphBitmap(&font, full.data(), g.width, g.height, g.width, scale, scale, g.glyph);
       g.coverage.resize(full.size());
-      constexpr int kSteps = kTextShades + 1;
-      for (size_t i = 0; i < full.size(); ++i) g.coverage[i] = uint8_t((full[i] * kSteps + 127) / 255);
+      for (size_t i = 0; i < full.size(); ++i) g.coverage[i] = uint8_t((full[i] * steps + 127) / 255);
     }
     return glyphs.emplace(c, std::move(g)).first->second;
   }
@@ -116,7 +116,9 @@ struct TextPainter::Glyphs {
   }
 };
 
-TextPainter::TextPainter(int pixelHeight) : glyphs_(std::make_unique<Glyphs>()) {
+TextPainter::TextPainter(int pixelHeight, int shades) : glyphs_(std::make_unique<Glyphs>()) {
+  if (shades < 1 || shades > 254) throw std::invalid_argument("a text's shades are 1 .. 254");
+  glyphs_->steps = shades + 1;
   const stbtt_fontinfo& font = Font();
   glyphs_->scale = stbtt_ScaleForPixelHeight(&font, float(pixelHeight));
   int ascent = 0, descent = 0, lineGap = 0;
@@ -141,7 +143,7 @@ int32_t TextPainter::Width(std::string_view utf8) {
 }
 
 void TextPainter::Draw(Raster& raster, int32_t left, int32_t baseline, std::string_view utf8, Rgba color) {
-  constexpr int kSteps = kTextShades + 1;
+  const int steps = glyphs_->steps;
   float pen = float(left);
   const Glyphs::Glyph* before = nullptr;
   for (size_t at = 0; at < utf8.size();) {
@@ -156,7 +158,7 @@ void TextPainter::Draw(Raster& raster, int32_t left, int32_t baseline, std::stri
         const uint8_t step = g.coverage[size_t(j) * size_t(g.width) + size_t(i)];
         if (step == 0 || x < 0 || x >= raster.width) continue;
         Rgba& pixel = raster.At(x, y);
-        pixel = step == kSteps ? color : Mix(pixel, color, step * 256 / kSteps);
+        pixel = step == steps ? color : Mix(pixel, color, step * 256 / steps);
       }
     }
     pen += g.advance;
@@ -165,5 +167,10 @@ void TextPainter::Draw(Raster& raster, int32_t left, int32_t baseline, std::stri
 }
 
 bool TextPainter::HasGlyph(char32_t c) { return stbtt_FindGlyphIndex(&Font(), int(c)) != 0; }
+
+double TextPainter::EmSize(double pixelHeight) {
+  const stbtt_fontinfo& font = Font();
+  return pixelHeight * double(stbtt_ScaleForPixelHeight(&font, 1)) / double(stbtt_ScaleForMappingEmToPixels(&font, 1));
+}
 
 }  // namespace tolvane::form

@@ -22,8 +22,9 @@ inline constexpr int kTextShades = 3;
 class TextPainter {
  public:
   // Letters `pixelHeight` pixels from the top of the highest to the bottom
-  // of the lowest.
-  explicit TextPainter(int pixelHeight);
+  // of the lowest, their edges in `shades` steps between the text's colour
+  // and what lies under it (1 .. 254).
+  explicit TextPainter(int pixelHeight, int shades = kTextShades);
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -41,6 +42,9 @@ class TextPainter {
 
   // Whether the built-in font has a glyph for the character.
   static bool HasGlyph(char32_t c);
+  // The font size (the em, as CSS and SVG give it) of letters
+  // `pixelHeight` pixels high as TextPainter draws them.
+  static double EmSize(double pixelHeight);
 
  private:
   struct Glyphs;

@@ -29,6 +29,7 @@ struct WorldFrame {
   int32_t turn = 0;
   std::string date;                  // the game's date at the turn, as "1200AD"
   std::vector<LegendPlayer> legend;  // the players owning plots or cities, by slot
+  std::string fileName;              // the save's, UTF-8, for messages; empty where not known
 };
 
 // The name the legend and the plot text give a slot's player: its leader's

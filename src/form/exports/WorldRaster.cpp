@@ -1,13 +1,15 @@
 #include "form/exports/WorldRaster.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
 #include "form/PlayerColors.h"
 #include "form/pages/SaveView.h"
+#include "save/SaveError.h"
 
 namespace tolvane::form {
 
@@ -300,15 +302,19 @@ ShownWorld WorldAsShown(const Analysis& a) {
   return w;
 }
 
+void CheckWorldScale(const ShownWorld& world, int32_t scale) {
+  if (scale < 1 || scale > kMaxWorldScale || int64_t(world.width) * world.height * scale * scale > kMaxWorldPixels)
+    throw SaveError(fmt::format("A picture of the {} x {} map at {} pixels a plot would be too large.", world.width,
+                                world.height, scale));
+}
+
 int32_t DefaultWorldScale(int32_t width, int32_t height) {
   const int32_t side = std::max({width, height, int32_t(1)});
   return std::clamp<int32_t>(2000 / side, 1, 16);
 }
 
 Raster DrawWorld(const ShownWorld& w, const WorldLayers& layers, int32_t scale) {
-  if (scale < 1 || scale > kMaxWorldScale) throw std::invalid_argument("a world picture takes 1 to 32 pixels a plot");
-  if (int64_t(w.width) * w.height * scale * scale > kMaxWorldPixels)
-    throw std::invalid_argument("the world picture would be too large");
+  CheckWorldScale(w, scale);
   if (w.width <= 0 || w.height <= 0) return {};
   const int n = scale;
   Raster r(w.width * n, w.height * n);

@@ -67,13 +67,17 @@ inline constexpr int32_t kMaxWorldScale = 32;
 // A picture of a map takes at most this many pixels.
 inline constexpr int64_t kMaxWorldPixels = int64_t(64) << 20;
 
+// Refuses, with a message for the user (SaveError), a scale outside 1 ..
+// kMaxWorldScale or a picture of the world larger than kMaxWorldPixels.
+void CheckWorldScale(const ShownWorld& world, int32_t scale);
+
 // Pixels per plot for a picture of the whole map at most about 2,000 pixels
 // on its longer side: 16 for small maps, down to 1 for the largest.
 int32_t DefaultWorldScale(int32_t width, int32_t height);
 
 // The picture of the shown world at `scale` pixels per plot (1 ..
-// kMaxWorldScale; the picture no more than kMaxWorldPixels). Empty for an
-// empty map.
+// kMaxWorldScale; the picture no more than kMaxWorldPixels: else
+// CheckWorldScale's SaveError). Empty for an empty map.
 Raster DrawWorld(const ShownWorld& world, const WorldLayers& layers, int32_t scale);
 
 }  // namespace tolvane::form

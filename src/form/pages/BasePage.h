@@ -32,16 +32,17 @@ struct ScoreInputs {
   std::array<int32_t, 4> maximal{};
   std::array<int32_t, 2> vassalShare{};
   double difficultyCoefficient = 1.0;
-  // The value scored: the own value with the vassals' share.
-  int32_t Counted(size_t part) const;
+  // The value scored: the own value with the vassals' share, whole.
+  int64_t Counted(size_t part) const;
 };
 
-// Results of the calculation, parts in the same order.
+// Results of the calculation, parts in the same order: whole numbers, also
+// beyond the 32-bit range.
 struct ScoreResults {
-  std::array<int32_t, 4> game{};
-  int32_t gameSum = 0;
-  std::array<int32_t, 4> final{};
-  int32_t finalSum = 0;
+  std::array<int64_t, 4> game{};
+  int64_t gameSum = 0;
+  std::array<int64_t, 4> final{};
+  int64_t finalSum = 0;
 };
 
 // What the page shows of the game as values, each set where the text that
@@ -52,7 +53,7 @@ struct GameFigures {
   std::optional<int32_t> year;         // before Christ negative
   std::optional<int32_t> playingTime;  // seconds
   std::optional<int32_t> gameScore;
-  std::optional<int32_t> finalScore;  // the calculator's result
+  std::optional<int64_t> finalScore;  // the calculator's result
 };
 
 class BasePage : public Page {
@@ -121,13 +122,8 @@ class BasePage : public Page {
  private:
   std::array<ScoreRow*, 4> Rows() { return {&population, &land, &science, &wonders}; }
   // Computes from the inputs and shows every value; a part without a value
-  // stops it with CalcError, a result that leaves the 32-bit range with an
-  // InputError naming the part's factor.
+  // stops it with CalcError, the parts before it computed and nothing shown.
   void CalculateScores();
-  // The first typed input that makes a result leave the 32-bit range, while
-  // the values before it did not, is refused (InputError): the inputs go
-  // back to what they were before it.
-  void RefuseWrappingInputs(const ScoreInputs& beforeInputs, const ScoreFactors& beforeFactors);
 
   ScoreFactors factors_;
   ScoreInputs inputs_;

@@ -57,7 +57,7 @@ class ComparePage : public Page {
   void WriteComparison(const std::string& path) const;
   // The saves could not both be loaded: the message goes to the user, the
   // page stays as it was.
-  void Fail(std::string message) { messages_.Add(std::move(message)); }
+  void Fail(std::string message) { messages_.AddFailure(std::move(message)); }
   // The saves the page compares (UTF-8 paths), earlier first; empty before
   // the first comparison.
   const std::string& EarlierPath() const { return earlierPath_; }

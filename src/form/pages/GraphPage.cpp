@@ -6,6 +6,7 @@
 
 #include "form/PlayerColors.h"
 #include "form/exports/HistoryCsv.h"
+#include "form/exports/Png.h"
 #include "form/pages/SaveView.h"
 #include "save/FileWrite.h"
 #include "save/Utf8Path.h"
@@ -34,6 +35,7 @@ void GraphPage::Fill() {
 void GraphPage::DrawHistory() {
   const Analysis& a = save_;
   if (NotAvailable(a)) return;
+  zoom_.reset();
   const int history = historySelector.Index();  // no item draws zeros
   // A line not drawn is empty and has no legend entry; it keeps its title.
   for (int s = 0; s < kSlots; ++s) {
@@ -62,5 +64,31 @@ std::string GraphPage::TitleLine() const { return fmt::format("{}, turn {}", his
 std::string GraphPage::DataCsv() const { return ChartCsv(chart); }
 
 void GraphPage::SaveData(const std::string& path) const { WriteBytes(PathFromUtf8(path), DataCsv()); }
+
+void GraphPage::Reset() {
+  Page::Reset();
+  zoom_.reset();
+}
+
+ChartPictureOptions GraphPage::PictureOptions(const std::string& saveName) const {
+  ChartPictureOptions options;
+  options.title = saveName.empty() ? TitleLine() : fmt::format("{} — {}", saveName, TitleLine());
+  options.valueTitle = historySelector.Text();
+  options.range = zoom_;
+  return options;
+}
+
+void GraphPage::SaveChart(const std::string& path, const std::string& saveName) const {
+  const ChartPictureOptions options = PictureOptions(saveName);
+  const bool svg = path.size() >= 4 && std::equal(path.end() - 4, path.end(), ".svg", [](char a, char b) {
+                     return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+                   });
+  WriteBytes(PathFromUtf8(path),
+             svg ? ChartSvg(DataOf(chart), options) : EncodePng(ChartRaster(DataOf(chart), options)));
+}
+
+std::string GraphPage::ExportName() const {
+  return historySelector.Text().empty() ? std::string("chart") : historySelector.Text();
+}
 
 }  // namespace tolvane::form

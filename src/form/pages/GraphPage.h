@@ -3,10 +3,12 @@
 // saved.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "form/Page.h"
+#include "form/exports/ChartPicture.h"
 #include "form/pages/HistoryLines.h"
 
 namespace tolvane::form {
@@ -24,8 +26,8 @@ class GraphPage : public Page {
   CheckBox showAi{controls_, {.name = "ShowAICheckBox", .caption = "Show AI"}};
   // One series per slot, in the slot's colour.
   Chart chart{controls_, {.name = "HistoryChart", .description = "History chart"}, InitialSeries()};
-  // The chart as a picture, and the data of its lines as CSV (the window
-  // runs them: the picture is drawn by its toolkit).
+  // The chart as a picture (PNG or SVG), and the data of its lines as CSV
+  // in a file or on the clipboard; the form asks where (Form::BindButtons).
   Button saveChart{controls_, {.name = "SaveChartButton", .caption = "Save Chart…"}};
   Button copyData{controls_, {.name = "CopyDataButton", .caption = "Copy Data"}};
   Button saveData{controls_, {.name = "SaveDataButton", .caption = "Save Data…"}};
@@ -41,8 +43,27 @@ class GraphPage : public Page {
   // Writes DataCsv() to a file; throws SaveError when it cannot be written.
   void SaveData(const std::string& path) const;
 
+  // The part of the chart the window's view shows after the user zoomed
+  // in, none for all of it. Every drawing shows all of it again, as the
+  // view does.
+  void SetZoom(std::optional<ChartRange> range) { zoom_ = range; }
+  const std::optional<ChartRange>& Zoom() const { return zoom_; }
+  // The chart's picture as "Save Chart…" draws it: the title line "SAVE —
+  // Score, turn 120" (SAVE the save's file name), the history along the
+  // value axis, the zoom.
+  ChartPictureOptions PictureOptions(const std::string& saveName) const;
+  // Writes the chart's picture: SVG when the path ends in ".svg" (in any
+  // case), else PNG at twice its pixels. Throws SaveError when it cannot be
+  // written.
+  void SaveChart(const std::string& path, const std::string& saveName) const;
+  // The name its files are proposed under: the history shown, or "chart".
+  std::string ExportName() const;
+
+  void Reset() override;
+
  private:
   static std::vector<ChartSeries> InitialSeries();
+  std::optional<ChartRange> zoom_;
 };
 
 }  // namespace tolvane::form

@@ -27,10 +27,11 @@ struct KavrelInputs {
   std::array<int32_t, 7> maximal{};
 };
 
+// Whole numbers, also beyond the 32-bit range.
 struct KavrelResults {
-  std::array<int32_t, 7> final{};
-  int32_t sum = 0;
-  int32_t date = 0;  // the year of the turn component's current value
+  std::array<int64_t, 7> final{};
+  int64_t sum = 0;
+  int64_t date = 0;  // the year of the turn component's current value
 };
 
 // The user's choice of civics, cities, world size, speed and era, and the
@@ -99,7 +100,7 @@ class KavrelPage : public Page {
   const KavrelInputs& Inputs() const { return inputs_; }
   const KavrelResults& Results() const { return results_; }
   // The sum the page shows; none until a calculation has one.
-  const std::optional<int32_t>& ScoreShown() const { return scoreShown_; }
+  const std::optional<int64_t>& ScoreShown() const { return scoreShown_; }
   // The factors and the maximum of modern technologies outlive a load.
   const std::array<int32_t, 7>& Factors() const { return factors_; }
   int32_t ModernTechnologiesMax() const { return modernTechnologiesMax_; }
@@ -114,20 +115,16 @@ class KavrelPage : public Page {
     return {&population, &land, &science, &wonders, &culture, &modernTechnologies, &turn};
   }
   // Computes from the inputs and shows every value; a component without a
-  // value stops it with CalcError, a result that leaves the 32-bit range
-  // with an InputError naming the component's factor.
+  // value stops it with CalcError, the components before it computed and
+  // nothing shown.
   void CalculateScore();
-  // The first typed input that makes a result leave the 32-bit range, while
-  // the values before it did not, is refused (InputError): the inputs go
-  // back to what they were before it.
-  void RefuseWrappingInputs(const KavrelInputs& beforeInputs, const std::array<int32_t, 7>& beforeFactors);
 
   static constexpr size_t kModernTechnologies = 5, kTurn = 6;
   std::array<int32_t, 7> factors_ = {2500, 2500, 2500, 5000, 2500, 5000, 2500};
   int32_t modernTechnologiesMax_ = 150;
   KavrelInputs inputs_;
   KavrelResults results_;
-  std::optional<int32_t> scoreShown_;
+  std::optional<int64_t> scoreShown_;
 };
 
 }  // namespace tolvane::form

@@ -8,6 +8,7 @@
 
 #include "form/FoldedText.h"
 #include "form/Games.h"
+#include "form/exports/GamesHtml.h"
 #include "form/exports/SaveTableText.h"
 #include "save/FileWrite.h"
 #include "save/SaveError.h"
@@ -50,7 +51,9 @@ SavesPage::SavesPage(PageList& pages) : Page({"Saves", "SavesSheet"}, pages) {
     ShowRows();
   });
   dropRules.OnClick([this] { DropRules(); });
+  cancel.OnClick([this] { CancelReading(); });
   saveTable.SetEnabled(false);
+  exportHtml.SetEnabled(false);
   compare.SetEnabled(false);
   compareLink.SetEnabled(false);
   dropRules.SetEnabled(false);
@@ -59,6 +62,10 @@ SavesPage::SavesPage(PageList& pages) : Page({"Saves", "SavesSheet"}, pages) {
 
 std::vector<std::string> SavesPage::GameLineHeaders() {
   return {"Game", "Name", "First player", "Saves", "Turns", "Link"};
+}
+
+std::vector<SortKind> SavesPage::GameLineSorts() {
+  return {SortKind::Number, SortKind::Text, SortKind::Text, SortKind::Number, SortKind::Turn, SortKind::Text};
 }
 
 SavesPage::Entry SavesPage::Waiting(ListedSave file) {
@@ -83,6 +90,7 @@ bool SavesPage::OpenFolder(const fs::path& path) {
   for (ListedSave& file : files) entries_.push_back(Waiting(std::move(file)));
   IndexEntries();
   reading_ = readingDone_ = 0;
+  ++readingRound_;
   ChainGames();
   ShowRows();
   ShowProgress();
@@ -125,6 +133,9 @@ bool SavesPage::Rescan() {
 
 void SavesPage::ReadAllAgain() {
   for (Entry& entry : entries_) entry.state = State::Waiting;
+  reading_ = readingDone_ = 0;
+  ++readingRound_;
+  ShowProgress();
 }
 
 std::vector<fs::path> SavesPage::Listed() const {
@@ -165,6 +176,7 @@ void SavesPage::CancelReading() {
   for (Entry& entry : entries_)
     if (entry.state == State::Reading) entry.state = State::Skipped;
   reading_ = readingDone_ = 0;
+  ++readingRound_;
   ShowRows();
   ShowProgress();
 }
@@ -398,6 +410,7 @@ void SavesPage::ShowRows() {
   if (breaking) text += fmt::format(", {} break{} the rules", breaking, breaking == 1 ? "s" : "");
   count.SetText(folder_.empty() ? std::string() : text);
   saveTable.SetEnabled(!shown_.empty());
+  exportHtml.SetEnabled(!shown_.empty());
 }
 
 void SavesPage::ShowProgress() {
@@ -459,6 +472,19 @@ std::vector<SaveRow> SavesPage::Rows() const {
   return rows;
 }
 
+std::string SavesPage::GamesPage() const {
+  std::vector<SaveRow> rows;
+  for (size_t i : shown_)
+    if (entries_[i].state == State::Read) rows.push_back(entries_[i].row);
+  // Grouped anew: the filter may have left out saves of a game.
+  const std::vector<Game> grouped = GroupGames(rows);
+  FillGameColumns(rows, grouped);
+  return GamesHtml({.rows = rows,
+                    .games = grouped,
+                    .rules = rules_ ? &*rules_ : nullptr,
+                    .rulesName = PathText(rulesPath_.filename())});
+}
+
 std::vector<SaveRow> SavesPage::ShownRows() const {
   std::vector<SaveRow> rows;
   for (size_t i : shown_) rows.push_back(entries_[i].row);
@@ -482,12 +508,6 @@ GameFrames SavesPage::FramesOfGame(const fs::path& save) const {
   return {};
 }
 
-void SavesPage::WriteTable(const fs::path& path) {
-  try {
-    WriteBytes(path, SaveTableCsv(ShownRows()));
-  } catch (const SaveError& e) {
-    messages_.Add(e.what());
-  }
-}
+void SavesPage::WriteTable(const fs::path& path) const { WriteBytes(path, SaveTableCsv(ShownRows())); }
 
 }  // namespace tolvane::form

@@ -7,12 +7,14 @@
 // the rows that break a rule.
 //
 // The page lists the folder and keeps the rows. Reading the saves is the
-// window's part: it takes the saves waiting for their row (StartReading),
-// reads them on worker threads and brings the rows back (SetRows). A form
-// that only loads a save (tolvane-report) leaves the page empty.
+// window's part: it takes the saves waiting for their row (through
+// Form::StartReadingRows), reads them on worker threads and brings the rows
+// back (SetRows) until the reading round changes. A form that only loads a
+// save (tolvane-report) leaves the page empty.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -45,7 +47,8 @@ class SavesPage : public Page {
   Table table{controls_, {.name = "SavesTable", .description = "Saves"}, SaveColumnHeaders()};
   Label count{controls_, {.name = "SavesCountL", .description = "Saves listed"}, ""};
   // In the window's status bar: how far the reading has come, and the
-  // button that stops it (enabled while saves are being read).
+  // button that stops it (enabled while saves are being read): the saves
+  // not read yet stay so.
   Label progress{controls_, {.name = "SavesProgressL", .description = "Reading saves"}, ""};
   Button cancel{controls_, {.name = "SavesCancelButton", .caption = "Cancel"}};
   // "Group by Game" shows the games table, a line per game; the saves table
@@ -62,11 +65,15 @@ class SavesPage : public Page {
   Label rulesFile{
       controls_, {.name = "SavesRulesL", .caption = "Rules", .description = "Rules file"}, std::string(kNoRules)};
   Button dropRules{controls_, {.name = "DropRulesButton", .caption = "Drop Rules"}};
+  // The games of the rows shown as one HTML page (the form asks where);
+  // enabled while rows are shown.
+  Button exportHtml{controls_, {.name = "SavesExportHtmlButton", .caption = "Export HTML…"}};
 
   static constexpr std::string_view kNoRules = "No rules file";
   // The columns of the games table: "Game", "Name", "First player",
-  // "Saves", "Turns", "Link".
+  // "Saves", "Turns", "Link", and how each sorts.
   static std::vector<std::string> GameLineHeaders();
+  static std::vector<SortKind> GameLineSorts();
 
   // The page lists a folder the user chose: a load only marks its row
   // (MarkLoaded), and the rows, the filter and the order stay.
@@ -83,7 +90,7 @@ class SavesPage : public Page {
   // again. True when a row came or went or waits anew.
   bool Rescan();
   // Every listed save waits to be read again (the calculators' settings
-  // changed, say).
+  // changed, say); the reading under way is of no use any more.
   void ReadAllAgain();
   const std::filesystem::path& Folder() const { return folder_; }
   // The page lists that folder (the same folder however it is written).
@@ -96,10 +103,14 @@ class SavesPage : public Page {
   std::vector<std::filesystem::path> StartReading();
   // The rows of saves read. A row for a save no longer listed is dropped.
   void SetRows(std::vector<std::pair<std::filesystem::path, SaveRow>> rows);
-  // The user stopped the reading: the saves not yet read keep waiting rows
-  // until the folder is opened again.
+  // The user stopped the reading (Cancel): the saves not yet read keep
+  // waiting rows until the folder is opened again.
   void CancelReading();
   bool Reading() const { return reading_ > 0; }
+  // Grows whenever the rows being read are of no use any more: another
+  // folder listed, the reading cancelled, every row to be read again. A
+  // reader of an older round stops; its rows are not wanted.
+  uint64_t ReadingRound() const { return readingRound_; }
   size_t ReadingDone() const { return readingDone_; }
   size_t ReadingTotal() const { return readingDone_ + reading_; }
 
@@ -134,9 +145,9 @@ class SavesPage : public Page {
   // The two saves "Compare" compares, in the order shown; none unless
   // exactly two rows of saves that loaded are selected.
   std::optional<std::pair<std::filesystem::path, std::filesystem::path>> ComparedSaves() const;
-  // "Save Table…": writes the rows as shown as CSV to `path`. A file that
-  // cannot be written adds a message.
-  void WriteTable(const std::filesystem::path& path);
+  // "Save Table…": writes the rows as shown as CSV to `path`. Throws
+  // SaveError when the file cannot be written.
+  void WriteTable(const std::filesystem::path& path) const;
   size_t SaveCount() const { return entries_.size(); }
   // The world frames of the game of a save, in turn order: those of the
   // game's saves read with their frame (SaveRow::world). None while the
@@ -162,6 +173,10 @@ class SavesPage : public Page {
   // cannot be read or is refused adds a message naming it and changes
   // nothing: the rules in use before stay. True when the file is in use.
   bool OpenRules(const std::filesystem::path& path);
+  // The page of "Export HTML…": the games of the saves shown (filtered)
+  // that were read, with their verdicts and the rules' (GamesHtml).
+  std::string GamesPage() const;
+
   // "Drop Rules": no rules file; the rules columns are empty again.
   void DropRules();
   // The rules file in use, empty for none.
@@ -219,6 +234,7 @@ class SavesPage : public Page {
   std::optional<EventRules> rules_;
   std::filesystem::path rulesPath_;
   size_t reading_ = 0, readingDone_ = 0;
+  uint64_t readingRound_ = 0;
 };
 
 }  // namespace tolvane::form

@@ -14,7 +14,6 @@
 #include "rules/Calendar.h"
 #include "rules/Tables.h"
 #include "save/FileWrite.h"
-#include "save/SaveError.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::form {
@@ -125,9 +124,7 @@ bool WorldPage::SavePicture(const std::string& path, int32_t scale) {
     return true;
   }
   const ShownWorld& world = WorldShown();
-  if (scale < 1 || scale > kMaxWorldScale || int64_t(world.width) * world.height * scale * scale > kMaxWorldPixels)
-    throw SaveError(fmt::format("A picture of the {} x {} map at {} pixels a plot would be too large.", world.width,
-                                world.height, scale));
+  CheckWorldScale(world, scale);
   WriteBytes(PathFromUtf8(path), EncodePng(DrawWorld(world, Layers(), scale)));
   return true;
 }
@@ -226,14 +223,18 @@ std::optional<TimelapseRequest> WorldPage::TimelapseToSave() {
   return Timelapse();
 }
 
-void WorldPage::WriteTimelapse(const std::string& path, const TimelapseRequest& request) {
+void WorldPage::WriteTimelapse(const std::string& path, const TimelapseRequest& request, const std::stop_token& stop,
+                               const JobProgress& /*progress*/) {
+  // The encoder tells no progress and stops only when done; a writing
+  // stopped meanwhile writes nothing.
   const std::vector<uint8_t> gif = EncodeTimelapse(request.frames, request.options);
+  if (stop.stop_requested()) return;
   WriteBytes(PathFromUtf8(path), std::string_view(reinterpret_cast<const char*>(gif.data()), gif.size()));
 }
 
 bool WorldPage::SaveTimelapse(const std::string& path) {
   const std::optional<TimelapseRequest> request = TimelapseToSave();
-  if (request) WriteTimelapse(path, *request);
+  if (request) WriteTimelapse(path, *request, std::stop_token(), [](size_t, size_t) {});
   return request.has_value();
 }
 

@@ -14,9 +14,11 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "form/Jobs.h"
 #include "form/Page.h"
 #include "form/exports/WorldFrame.h"
 #include "form/exports/WorldRaster.h"
@@ -31,7 +33,7 @@ class WorldPage : public Page {
   CheckBox showOwners{controls_, {.name = "WorldOwnersCheckBox", .caption = "Owners"}, true};
   CheckBox showCities{controls_, {.name = "WorldCitiesCheckBox", .caption = "Cities"}, true};
   CheckBox showResources{controls_, {.name = "WorldResourcesCheckBox", .caption = "Resources"}};
-  // The window asks for the file, then runs SavePicture.
+  // The form asks for the file, then runs SavePicture.
   Button savePicture{controls_, {.name = "WorldSavePictureButton", .caption = "Save Picture…"}};
   Picture picture{controls_, {.name = "WorldPicture", .description = "Map picture"}};
   // Each player on the map: slot number, colour ("#RRGGBB"), name, plots and
@@ -56,8 +58,8 @@ class WorldPage : public Page {
                  1};
   // "NAME — turn 120, 1200AD (save 2 of 7)".
   Label frameText{controls_, {.name = "WorldFrameL", .description = "Frame"}, ""};
-  // The window asks for the file, then runs SaveTimelapse. Disabled in a
-  // build that cannot write a GIF.
+  // The form asks for the file, then writes the timelapse as a job. Disabled
+  // in a build that cannot write a GIF.
   Button saveTimelapse{controls_, {.name = "WorldSaveTimelapseButton", .caption = "Save Timelapse…"}};
 
   void Fill() override;
@@ -104,11 +106,13 @@ class WorldPage : public Page {
   // timelapse a message says so, nothing is written, and the result is
   // false.
   bool SaveTimelapse(const std::string& path);
-  // The same in two steps, for a window that writes while it stays usable:
-  // what to write (none, with the message, without a timelapse), taken on
-  // the page's thread; then the writing, on any thread, apart from the page.
+  // The same in two steps, for a job that writes while the window stays
+  // usable: what to write (none, with the message, without a timelapse),
+  // taken on the page's thread; then the writing, on any thread, apart from
+  // the page. Once `stop` is requested nothing is written.
   std::optional<TimelapseRequest> TimelapseToSave();
-  static void WriteTimelapse(const std::string& path, const TimelapseRequest& request);
+  static void WriteTimelapse(const std::string& path, const TimelapseRequest& request, const std::stop_token& stop,
+                             const JobProgress& progress);
 
  private:
   WorldLayers Layers() const;

@@ -84,11 +84,6 @@ QWidget* BuildComparePage(Binder& b, form::ComparePage& page) {
         QStringLiteral("QLabel { color: #%1; }").arg(page.VerdictLineColor(), 6, 16, QLatin1Char('0')));
   });
   QPushButton* save = b.Button(page.saveComparison);
-  QObject::connect(save, &QPushButton::clicked, save, [&b, &page] {
-    b.SaveAs({QStringLiteral("Save Comparison"), QStringLiteral("Text file (*.txt);;JSON file (*.json)"),
-              QStringLiteral("comparison.txt")},
-             [&page](const std::string& path) { page.WriteComparison(path); });
-  });
   auto* verdictRow = new QHBoxLayout;
   verdictRow->addWidget(verdict, 1);
   verdictRow->addWidget(save, 0, Qt::AlignTop);

@@ -78,15 +78,13 @@ QWidget* BuildSavesPage(Binder& b, form::SavesPage& page) {
   QPushButton* dropRules = b.Button(page.dropRules, /*mnemonic=*/false);
   Mnemonic(b, page.dropRules, dropRules, QLatin1Char('D'));
   games->addWidget(dropRules);
+  // The games shown as one HTML page (Alt+E).
+  games->addWidget(b.Button(page.exportHtml));
   grid->addLayout(games, 1, 0, 1, 7);
 
-  std::vector<bool> rightAligned;
-  for (const form::SaveColumn& column : form::kSaveColumns)
-    rightAligned.push_back(column.sort == form::SortKind::Number || column.sort == form::SortKind::Turn ||
-                           column.sort == form::SortKind::Duration);
-  QTableView* table = b.Table(page.table, std::move(rightAligned));
+  QTableView* table = b.Table(page.table, form::SaveColumnSorts());
   // The games over the saves, shown while they are grouped.
-  QTableView* gameLines = b.Table(page.games, {true, false, false, true, false, false});
+  QTableView* gameLines = b.Table(page.games, form::SavesPage::GameLineSorts());
   gameLines->setSelectionMode(QAbstractItemView::SingleSelection);
   // The arrows pick a game; Tab goes on to the saves.
   gameLines->setTabKeyNavigation(false);

@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 #include "gui/Pages.h"
 #include "gui/PictureView.h"
@@ -108,24 +107,11 @@ QWidget* BuildWorldPage(Binder& b, form::WorldPage& page) {
   for (form::CheckBox* layer : {&page.showOwners, &page.showCities, &page.showResources})
     top->addWidget(b.Check(*layer));
   top->addStretch(1);
+  // Both ask for the file and write through the form: the timelapse as a
+  // job, the window usable meanwhile.
   QPushButton* saveTimelapse = b.Button(page.saveTimelapse, /*mnemonic=*/false);
   top->addWidget(saveTimelapse);
-  // A long game takes a while to encode: the window stays usable.
-  QObject::connect(saveTimelapse, &QPushButton::clicked, saveTimelapse, [&b, &page, saveTimelapse] {
-    b.SaveInBackground(
-        {QStringLiteral("Save Timelapse"), QStringLiteral("GIF image (*.gif)"), QStringLiteral("timelapse.gif")},
-        saveTimelapse, [&page](const std::string& path) -> Binder::Writing {
-          std::optional<form::TimelapseRequest> request = page.TimelapseToSave();
-          if (!request) return {};
-          return [path, request = std::move(*request)] { form::WorldPage::WriteTimelapse(path, request); };
-        });
-  });
-  QPushButton* save = b.Button(page.savePicture);
-  top->addWidget(save);
-  QObject::connect(save, &QPushButton::clicked, save, [&b, &page] {
-    b.SaveAs({QStringLiteral("Save Picture"), QStringLiteral("PNG image (*.png)"), QStringLiteral("world.png")},
-             [&page](const std::string& path) { page.SavePicture(path); });
-  });
+  top->addWidget(b.Button(page.savePicture));
 
   QWidget* timelapse = TimelapseRows(b, page, saveTimelapse);
 

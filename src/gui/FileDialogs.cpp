@@ -1,0 +1,42 @@
+#include "gui/FileDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMimeData>
+
+#include "gui/QtText.h"
+
+namespace tolvane::gui {
+
+std::string FileDialogs::AskOpenFile() {
+  return QFileDialog::getOpenFileName(parent_, QStringLiteral("Load File"), lastFolder_(),
+                                      QStringLiteral("Saves (*.CivWarlordsSave);;All files (*)"))
+      .toStdString();
+}
+
+std::string FileDialogs::AskFolder(const std::string& start) {
+  return QFileDialog::getExistingDirectory(parent_, QStringLiteral("Open Folder"), Q(start)).toStdString();
+}
+
+form::SaveFileAnswer FileDialogs::AskSaveFile(const form::SaveFileRequest& request) {
+  QString filter;
+  const QString path =
+      QFileDialog::getSaveFileName(parent_, Q(request.title), Q(request.proposed), Q(request.filters), &filter);
+  return {path.toStdString(), filter.toStdString()};
+}
+
+std::string FileDialogs::AskRulesFile(const std::string& start) {
+  return QFileDialog::getOpenFileName(parent_, QStringLiteral("Open Rules"), Q(start),
+                                      QStringLiteral("Rules files (*.json);;All files (*)"))
+      .toStdString();
+}
+
+void FileDialogs::CopyText(const std::string& text, const std::string& mediaType) {
+  auto* data = new QMimeData;
+  if (!mediaType.empty()) data->setData(Q(mediaType), QByteArray::fromStdString(text));
+  data->setText(Q(text));
+  QApplication::clipboard()->setMimeData(data);
+}
+
+}  // namespace tolvane::gui
