@@ -10,10 +10,6 @@ namespace tolvane::form {
 
 namespace {
 
-bool RightAligned(SortKind kind) {
-  return kind == SortKind::Number || kind == SortKind::Turn || kind == SortKind::Duration;
-}
-
 std::string Line(const std::vector<std::string_view>& cells, const std::vector<size_t>& widths) {
   std::string line;
   for (size_t col = 0; col < cells.size(); ++col) {
