@@ -122,6 +122,9 @@ screenshots: build
 	$(BUILD)/src/cli/tolvane-report --games examples --rules examples/event-rules.json --format html \
 	  > $(BUILD)/games.html || true
 	node tests/browser/screenshot.mjs $(BUILD)/games.html docs/screenshots/html-games.png 1280 800 light
+	$(MAKE) --no-print-directory web
+	node tests/web/screenshot.mjs $(WEB_BUILD) examples/demo.CivWarlordsSave docs/screenshots/web-demo.png 1280 800 TabSheet5
+	node tests/web/screenshot.mjs $(WEB_BUILD) examples/demo.CivWarlordsSave docs/screenshots/web-phone.png 360 740
 
 # The libraries, tolvane-report.exe and the tests without Qt, cross-built for
 # Windows with MinGW-w64 into build-windows/; the tests run under Wine.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "form/SaveSummary.h"
+#include "form/exports/FormHtml.h"
 #include "form/exports/FormJson.h"
 #include "form/exports/GamesJson.h"
 #include "form/exports/HistoryCsv.h"
@@ -22,6 +23,50 @@ using Json = nlohmann::ordered_json;
 std::string JsonText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
+
+std::string PageDialogs::AskOpenFile() {
+  asked_ = "save";
+  return {};
+}
+
+std::string PageDialogs::AskFolder(const std::string& /*start*/) {
+  asked_ = "folder";
+  return {};
+}
+
+std::string PageDialogs::AskRulesFile(const std::string& /*start*/) {
+  asked_ = "rules";
+  return {};
+}
+
+form::SaveFileAnswer PageDialogs::AskSaveFile(const form::SaveFileRequest& request) {
+  // The name proposed, in a folder of its own: the user's browser decides
+  // where the download goes.
+  std::string name = form::PathText(PathFromUtf8(request.proposed).filename());
+  if (name.empty()) name = "tolvane";
+  const std::filesystem::path folder = std::filesystem::path("/downloads") / std::to_string(++written_);
+  std::filesystem::create_directories(folder);
+  const std::string path = form::PathText(folder / PathFromUtf8(name));
+  downloads_.push_back(path);
+  return {.path = path, .filter = {}};
+}
+
+void PageDialogs::CopyText(const std::string& text, const std::string& mediaType) {
+  clipboard_.emplace(text, mediaType);
+}
+
+std::string PageDialogs::TakeJson() {
+  Json json = Json::object();
+  json["downloads"] = std::exchange(downloads_, {});
+  json["asked"] = std::exchange(asked_, {});
+  json["notes"] = std::exchange(notes_, {});
+  json["clipboard"] = clipboard_ ? Json{{"text", clipboard_->first}, {"type", clipboard_->second}} : Json(nullptr);
+  clipboard_.reset();
+  const std::string text = JsonText(json);
+  return text.substr(1, text.size() - 2);  // the members, without the braces
+}
+
+PageForm::PageForm() { form_.SetDialogs(&dialogs_); }
 
 template <typename Action>
 std::string PageForm::Run(Action action) {
@@ -44,22 +89,91 @@ std::string PageForm::Changes() {
   for (const form::Page* page : form_.Pages()) tabs[page->Caption()] = page->Visible();
   // The controls' states are JSON already: they are joined as they are.
   std::string controls;
-  for (const form::Control* c : form_.Controls()) {
+  const auto changed = [&](const form::Control* c) {
     uint64_t& seen = seen_[c];
-    if (changesAsked_ && seen == c->Revision()) continue;
+    if (changesAsked_ && seen == c->Revision()) return false;
     seen = c->Revision();
     controls += (controls.empty() ? "" : ",") + JsonText(c->Name()) + ":" + form::ControlStateJson(*c);
+    return true;
+  };
+  bool fileBar = false;
+  for (const form::Control* c : form_.fileBar.Controls()) fileBar = changed(c) || fileBar;
+  Json pages = Json::array();
+  for (const form::Page* page : form_.Pages()) {
+    bool any = false;
+    for (const form::Control* c : page->Controls()) any = changed(c) || any;
+    if (any) pages.push_back(page->Name());
   }
   changesAsked_ = true;
   const std::vector<std::string>& all = form_.Messages();
   const Json messages(std::vector<std::string>(all.begin() + std::ptrdiff_t(messagesSeen_), all.end()));
   messagesSeen_ = all.size();
-  return "{\"tabs\":" + JsonText(tabs) + ",\"controls\":{" + controls + "},\"messages\":" + JsonText(messages) + "}";
+  return "{\"tabs\":" + JsonText(tabs) + ",\"controls\":{" + controls + "},\"pages\":" + JsonText(pages) +
+         ",\"fileBar\":" + (fileBar ? "true" : "false") + ",\"messages\":" + JsonText(messages) + "," +
+         dialogs_.TakeJson() + "}";
 }
 
 std::string PageForm::ControlState(const std::string& name) const {
   const form::Control* c = form_.Find(name);
   return c ? form::ControlStateJson(*c) : std::string();
+}
+
+std::string PageForm::Html() const { return form::FormHtml(form_, {.buttons = true}); }
+
+std::string PageForm::PageSection(const std::string& name) const {
+  for (const form::Page* page : form_.Pages())
+    if (page->Name() == name) return form::PageHtml(form_, *page, {.buttons = true});
+  return {};
+}
+
+std::string PageForm::TypedEdits() const {
+  Json names = Json::array();
+  for (const form::Control* c : form_.Controls())
+    if (c->Kind() == form::ControlKind::Edit &&
+        (static_cast<const form::Edit*>(c)->IsInput() || c == &form_.saves.filter))
+      names.push_back(c->Name());
+  return JsonText(names);
+}
+
+namespace {
+
+// The table of that name, or std::invalid_argument.
+form::Table& TableNamed(form::Form& form, const std::string& name) {
+  for (form::Control* c : form.Controls())
+    if (c->Name() == name && c->Kind() == form::ControlKind::Table) return static_cast<form::Table&>(*c);
+  throw std::invalid_argument("no table named '" + name + "'");
+}
+
+}  // namespace
+
+std::string PageForm::ClickHeader(const std::string& name, int column) {
+  return Run([&] { TableNamed(form_, name).ClickHeader(column); });
+}
+
+std::string PageForm::SelectRows(const std::string& name, const std::string& rows) {
+  return Run([&] {
+    form::Table& table = TableNamed(form_, name);
+    const Json list = Json::parse(rows, nullptr, false);
+    if (!list.is_array()) throw std::invalid_argument("the rows are no JSON array: " + rows);
+    std::vector<int> selected;
+    for (const Json& row : list) {
+      if (!row.is_number_integer()) throw std::invalid_argument("the rows are no JSON array: " + rows);
+      selected.push_back(row.get<int>());
+    }
+    table.Select(std::move(selected));
+  });
+}
+
+std::string PageForm::OpenRow(const std::string& name, int row) {
+  return Run([&] {
+    form::Table& table = TableNamed(form_, name);
+    if (&table == &form_.saves.table)
+      form_.saves.OpenRow(row);
+    else if (&table == &form_.saves.games)
+      form_.saves.OpenGame(row);
+    else
+      throw std::invalid_argument("rows of '" + name + "' do not open");
+  });
 }
 
 std::string PageForm::SelectItem(const std::string& name, int index) {

@@ -12,18 +12,50 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "form/Dialogs.h"
 #include "form/Form.h"
 #include "form/LoadedSave.h"
 
 namespace tolvane::web {
 
+// The form's questions as the page answers them. A file to write goes to
+// the module's file system under /downloads, and the page hands it to the
+// user as a download; a file or folder to open is asked of the user by the
+// page's own file choosers (the question itself is answered "cancelled").
+class PageDialogs : public form::Dialogs {
+ public:
+  std::string AskOpenFile() override;
+  std::string AskFolder(const std::string& start) override;
+  form::SaveFileAnswer AskSaveFile(const form::SaveFileRequest& request) override;
+  std::string AskRulesFile(const std::string& start) override;
+  void Notify(const std::string& text) override { notes_.push_back(text); }
+  void CopyText(const std::string& text, const std::string& mediaType) override;
+
+  // What was asked and told since the last call, as JSON members for
+  // PageForm::Changes: "downloads" (paths), "asked" ("save", "folder",
+  // "rules" or ""), "notes", "clipboard" ({text, type} or null).
+  std::string TakeJson();
+
+ private:
+  std::vector<std::string> downloads_;
+  std::string asked_;
+  std::vector<std::string> notes_;
+  std::optional<std::pair<std::string, std::string>> clipboard_;
+  int written_ = 0;
+};
+
 class PageForm {
  public:
+  PageForm();
+  PageForm(const PageForm&) = delete;
+  PageForm& operator=(const PageForm&) = delete;
+
   // --- One save.
   // "Load File" with that path: the save is read, inflated and analysed, and
   // shown when all of that succeeds (else its message is added). True when
@@ -34,11 +66,23 @@ class PageForm {
   std::string Report() const;
   // What changed since the last call (all of it at the first): {"tabs":
   // {caption: visible}, "controls": {name: state} of the controls whose
-  // revision grew, "messages": [the messages added]}, each state as in
-  // Report(). The page redraws those controls only.
+  // revision grew, "pages": [the window names of the pages holding them],
+  // "fileBar": whether a control of the file bar changed, "messages": [the
+  // messages added]}, each state as in Report(), and what the form asked
+  // and told meanwhile (PageDialogs::TakeJson). The page redraws what
+  // changed only.
   std::string Changes();
   // One control's state as Report() writes it; "" for no such control.
   std::string ControlState(const std::string& name) const;
+
+  // --- The form drawn as HTML, with its buttons.
+  // The whole document (the file bar, the tabs, the pages, the messages).
+  std::string Html() const;
+  // One page's section by the page's window name; "" for no such page.
+  std::string PageSection(const std::string& name) const;
+  // The edits the user types into (the calculators' inputs and the Saves
+  // page's filter), as a JSON array of names.
+  std::string TypedEdits() const;
 
   // --- The user's actions on a control named by its window name, as
   // tolvane-report's --select, --check, --click and --set run them.
@@ -49,6 +93,11 @@ class PageForm {
   std::string ClickCheckBox(const std::string& name);
   std::string ClickButton(const std::string& name);
   std::string MoveSlider(const std::string& name, int position);
+  // A table's header clicked (it sorts by that column), its rows selected
+  // (a JSON array of row numbers as shown), a row opened (double-click).
+  std::string ClickHeader(const std::string& name, int column);
+  std::string SelectRows(const std::string& name, const std::string& rows);
+  std::string OpenRow(const std::string& name, int row);
 
   // --- The World page, beside its controls.
   // The picture's pixels per plot, to tell the plot under the pointer.
@@ -102,6 +151,7 @@ class PageForm {
   std::string Run(Action action);
 
   form::Form form_;
+  PageDialogs dialogs_;
   // The revision of each control the page has seen.
   std::unordered_map<const form::Control*, uint64_t> seen_;
   size_t messagesSeen_ = 0;
