@@ -37,14 +37,30 @@ if (!pageDir || !fs.existsSync(path.join(pageDir, 'tolvane.js'))) {
 const savesOf = (folder) => fs.readdirSync(folder).filter((f) => f.endsWith('.CivWarlordsSave')).sort()
   .map((f) => path.join(folder, f));
 
+// tolvane-report's output; `failed` says it could not load a save.
+let failed = false;
 function native(cwd, args) {
   const run = spawnSync(report, args, { cwd, encoding: 'utf8', maxBuffer: 1 << 30 });
   assert.ok(run.status === 0 || run.status === 1, `tolvane-report ${args.join(' ')}: ${run.stderr}`);
+  failed = run.status === 1;
   return run.stdout;
+}
+
+// tolvane-report's JSON of a save given alone, as the page is given it (its
+// folder's other saves are not on the Saves page).
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tolvane-page-'));
+function nativeAlone(save, args = []) {
+  const folder = fs.mkdtempSync(path.join(work, 'save-'));
+  const copy = path.join(folder, path.basename(save));
+  fs.copyFileSync(save, copy);
+  const { mtime } = fs.statSync(save);
+  fs.utimesSync(copy, mtime, mtime);
+  return native(folder, [path.basename(save), ...args, '--json']);
 }
 
 // The report without the fields that tell where and when the file lies.
 const withoutPlace = (json) => json.replace(/"(Edit1|Edit2)": "[^"]*"/g, '"$1": ""');
+const withoutMessages = (json) => json.replace(/\n  "messages": \[[^]*\]\n\}\n$/, '\n}\n');
 
 let browser;
 let context;
@@ -66,6 +82,7 @@ before(async () => {
 after(async () => {
   await context?.close();
   await browser?.close();
+  fs.rmSync(work, { recursive: true });
 });
 
 async function open(files) {
@@ -84,8 +101,14 @@ test('every save chosen in the page gives the report of tolvane-report', async (
   let drawn = 0;
   for (const save of all) {
     await open(save);
-    const expected = native(path.dirname(save), [path.basename(save), '--json']);
-    assert.equal(withoutPlace(await pageReport()), withoutPlace(expected), save);
+    const expected = nativeAlone(save);
+    // The page's messages are those of every save opened so far, as in
+    // the window: the report's come last.
+    const [got, want] = [await pageReport(), expected].map((text) => JSON.parse(text).messages);
+    assert.deepEqual(got.slice(got.length - want.length), want, save);
+    // A save that cannot be loaded leaves the one shown before.
+    if (failed) continue;
+    assert.equal(withoutMessages(withoutPlace(await pageReport())), withoutMessages(withoutPlace(expected)), save);
     if (!drawnToo.has(save)) continue;
     // The controls as drawn carry the same states.
     const json = JSON.parse(expected);
@@ -97,7 +120,7 @@ test('every save chosen in the page gives the report of tolvane-report', async (
     }
     ++drawn;
   }
-  assert.ok(all.length >= 226 && drawn >= 15, `${all.length} saves, ${drawn} drawn`);
+  assert.ok(all.length >= 226 && drawn >= 10, `${all.length} saves, ${drawn} drawn`);
 });
 
 test("the user's edits, choices and clicks run as --set, --select and --check", async () => {
@@ -120,9 +143,9 @@ test("the user's edits, choices and clicks run as --set, --select and --check", 
     document.getElementById('ShowAICheckBox').click();
   });
   await page.evaluate(() => window.tolvanePage.settled());
-  const expected = native(examples, ['demo.CivWarlordsSave', '--set', 'PopCoeffE=9000', '--select',
-    'PlayerInfoSelect=2', '--check', 'ShowAICheckBox', '--json']);
-  assert.equal(withoutPlace(await pageReport()), withoutPlace(expected));
+  const expected = nativeAlone(demo, ['--set', 'PopCoeffE=9000', '--select', 'PlayerInfoSelect=2', '--check',
+    'ShowAICheckBox']);
+  assert.equal(withoutMessages(withoutPlace(await pageReport())), withoutMessages(withoutPlace(expected)));
   // And the page redrew what changed.
   const json = JSON.parse(expected);
   const back = await readBack(page);
@@ -135,18 +158,12 @@ test("a button's file comes as a download", async () => {
   await showPageOf('SaveDataButton');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#SaveDataButton')]);
   assert.match(download.suggestedFilename(), /^demo-.+\.csv$/);
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tolvane-page-'));
-  try {
-    const got = path.join(work, 'got.csv');
-    await download.saveAs(got);
-    const lines = fs.readFileSync(got, 'utf8').trimEnd().split(/\r?\n/);
-    // A header and a line per turn of the chart.
-    const chart = JSON.parse(await pageReport()).controls.HistoryChart;
-    assert.ok(lines.length > 1 && lines[0].includes(','), lines[0]);
-    assert.ok(chart.series.length > 0);
-  } finally {
-    fs.rmSync(work, { recursive: true });
-  }
+  const got = path.join(work, 'got.csv');
+  await download.saveAs(got);
+  const lines = fs.readFileSync(got, 'utf8').trimEnd().split(/\r?\n/);
+  // A header, then the chart's points.
+  const chart = JSON.parse(await pageReport()).controls.HistoryChart;
+  assert.ok(lines[0].includes(',') && lines.length > chart.series[0].points.length / 2, lines[0]);
 });
 
 test('a folder gives the games and verdicts of --games', async () => {

@@ -283,10 +283,10 @@ function startPage() {
   });
   drawnForm.addEventListener('focusout', (event) => {
     const edit = event.target;
-    if (edit.matches?.('dd.typed[id]')) act('edit', edit.id, edit.textContent);
+    if (edit.matches?.('.typed[id]')) act('edit', edit.id, edit.textContent);
   });
   drawnForm.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter' && event.target.matches?.('dd.typed[id]')) {
+    if (event.key === 'Enter' && event.target.matches?.('.typed[id]')) {
       event.preventDefault();
       event.target.blur();
     }
