@@ -2,11 +2,12 @@
 # runs its tests (the quick round of everyday work), `make test` builds
 # everything twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer),
 # the parts without Qt a third time with ThreadSanitizer for the tests that run
-# threads, cross-builds the parts without Qt for Windows, and runs the whole
-# suite (the Windows build's under Wine), then builds the Debian package, checks
-# it with lintian, installs it, uses it and purges it, as CI does. All first
-# install the Debian packages that are missing. Our builds treat compiler
-# warnings as errors (TOLVANE_WERROR, off for anybody else's build).
+# threads, cross-builds the parts without Qt for Windows, builds the web page,
+# and runs the whole suite (the Windows build's under Wine), then builds the
+# Debian package, checks it with lintian, installs it, uses it and purges it,
+# as CI does. All first install the Debian packages that are missing. Our
+# builds treat compiler warnings as errors (TOLVANE_WERROR, off for anybody
+# else's build).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -14,6 +15,8 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 WINDOWS_BUILD ?= build-windows
 PACKAGE_BUILD ?= build-package
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8027
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -22,14 +25,16 @@ PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-d
            fonts-dejavu-core zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
            nlohmann-json3-dev libcli11-dev clang-14 libclang-rt-14-dev clang-tidy libstb-dev libgif-dev qt6-svg-dev \
            libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info appstream scdoc librsvg2-bin man-db \
-           dpkg-dev lintian g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 chromium
+           dpkg-dev lintian g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 chromium \
+           emscripten node-acorn debian-archive-keyring
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Our own builds: warnings are errors.
 OURS = -DTOLVANE_WERROR=ON
 # Debian's build flags with every hardening feature, for the package.
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: deps build run check test tsan tidy golden bench fuzz screenshots demo windows package install clean
+.PHONY: deps build run check test tsan tidy golden bench fuzz screenshots demo windows package web web-serve \
+        web-bench install clean
 
 deps:
 	@# Node.js and npm count as present when their commands are, whichever package brought them
@@ -59,7 +64,8 @@ run: build
 check: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-test: check
+# The web page first: the plain suite holds its engine against tolvane-report.
+test: web check
 	$(MAKE) --no-print-directory tidy
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF $(OURS)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
@@ -100,6 +106,12 @@ bench: build
 	$(BUILD)/bench/tolvane_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tolvane_window_bench
 
+# One run of the large save's load in the web page's engine (node) against
+# tolvane-report, as ratios.
+web-bench: web build
+	TOLVANE_PAGE=$(WEB_BUILD) TOLVANE_REPORT=$(BUILD)/src/cli/tolvane-report \
+	  TOLVANE_WRITE_SAVES=$(BUILD)/tests/web/write_web_saves node --no-experimental-fetch bench/web-load.mjs
+
 # Coverage-guided fuzzing of the whole load-and-analyse path with libFuzzer;
 # new crashes land in fuzz/corpus/crashes, to be committed with their fix.
 fuzz: deps
@@ -120,6 +132,9 @@ screenshots: build
 	$(BUILD)/src/cli/tolvane-report --games examples --rules examples/event-rules.json --format html \
 	  > $(BUILD)/games.html || true
 	node tests/browser/screenshot.mjs $(BUILD)/games.html docs/screenshots/html-games.png 1280 800 light
+	$(MAKE) --no-print-directory web
+	node tests/web/screenshot.mjs $(WEB_BUILD) examples/demo.CivWarlordsSave docs/screenshots/web-demo.png 1280 800 TabSheet5
+	node tests/web/screenshot.mjs $(WEB_BUILD) examples/demo.CivWarlordsSave docs/screenshots/web-phone.png 360 740
 
 # The libraries, tolvane-report.exe and the tests without Qt, cross-built for
 # Windows with MinGW-w64 into build-windows/; the tests run under Wine.
@@ -143,6 +158,21 @@ package: deps
 	cp $(PACKAGE_BUILD)/tolvane_*.deb .
 	@ls -l tolvane_*.deb
 
+# The web page: the parts without Qt compiled to WebAssembly with Debian's
+# emscripten into $(WEB_BUILD)/ (index.html, tolvane.js, tolvane.css,
+# licences/), a folder to open in a browser or to put on any static host. zlib,
+# libdeflate and giflib come from Debian's source packages, fetched by apt into
+# $(WEB_BUILD)/cmake with a configuration of the build's own (no root needed).
+web: deps
+	cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTOLVANE_PAGE_DIR=$(abspath $(WEB_BUILD))
+	cmake --build $(WEB_BUILD)/cmake -j$(JOBS)
+
+# The page on this machine only, for trying it: http://127.0.0.1:$(WEB_PORT)/
+web-serve: web
+	@echo "The page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+
 # Both programs, the launcher, the saves' MIME type, the icon, the manual
 # pages, the README and the licences under PREFIX (/usr/local unless given).
 install: build
@@ -152,4 +182,4 @@ demo: build
 	$(BUILD)/tools/make_demo examples
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(PACKAGE_BUILD) tolvane_*.deb
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) tolvane_*.deb

@@ -3,10 +3,12 @@
 #include <functional>
 #include <future>
 #include <initializer_list>
+#include <system_error>
 
 #include "analysis/Walk.h"
 #include "rules/Int32Math.h"
 #include "rules/Scores.h"
+#include "save/Platform.h"
 
 namespace tolvane {
 
@@ -28,10 +30,15 @@ Analysis SaveAnalyse(const SaveImage& save, const ScoreFactors& factors, Session
   Analysis a;
   ReadFixedOffsets(save.Body(), a);
   // The session scan reads the whole image and nothing the walk writes, so
-  // it may run beside the walk on a second core.
-  std::future<SessionScan> scan =
-      std::async(scanThread == SessionScanThread::Beside ? std::launch::async : std::launch::deferred, ScanSessions,
-                 std::cref(save));
+  // it may run beside the walk on a second core; where no thread can start,
+  // it runs when its result is needed.
+  const bool beside = scanThread == SessionScanThread::Beside && platform::kHasThreads;
+  std::future<SessionScan> scan;
+  try {
+    scan = std::async(beside ? std::launch::async : std::launch::deferred, ScanSessions, std::cref(save));
+  } catch (const std::system_error&) {
+    scan = std::async(std::launch::deferred, ScanSessions, std::cref(save));
+  }
   SaveReader r(save.bytes);
   ReadHeader(r, a);
   r.Seek(size_t(save.bodyOffset));

@@ -9,13 +9,13 @@
 #include "form/EventRules.h"
 #include "form/exports/Csv.h"
 #include "form/exports/GamesHtml.h"
+#include "form/exports/GamesJson.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::report {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using form::ChainedSave;
 using form::Game;
 using form::SaveRow;
@@ -27,14 +27,6 @@ std::vector<size_t> NotLoaded(const std::vector<SaveRow>& rows) {
   for (size_t i = 0; i < rows.size(); ++i)
     if (!rows[i].loaded) failed.push_back(i);
   return failed;
-}
-
-Json VerdictJson(const std::optional<bool>& verdict) { return verdict ? Json(*verdict) : Json(nullptr); }
-
-// The rules' verdict on a row: null and none for a save not loaded.
-void AddRules(Json& object, const SaveRow& row) {
-  object["rules_ok"] = row.loaded ? Json(row.cells[form::kRulesOkColumn] == "yes") : Json(nullptr);
-  object["rules_broken"] = row.items[form::kRulesBrokenColumn].value_or(std::vector<std::string>());
 }
 
 std::string RulesText(const SaveRow& row) { return "[" + form::RulesVerdictText(row) + "]  "; }
@@ -97,53 +89,6 @@ std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>&
 
 }  // namespace
 
-Json GamesJson(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
-  Json array = Json::array();
-  for (const Game& game : games) {
-    Json object;
-    object["game"] = game.number;
-    object["game_name"] = rows[game.saves.front().row].lineage->settings.front();
-    object["continuous"] = game.Continuous();
-    Json saves = Json::array();
-    for (const ChainedSave& save : game.saves) {
-      const SaveRow& row = rows[save.row];
-      Json entry;
-      entry["file_name"] = FileName(row);
-      entry["turn"] = row.lineage->gameTurn;
-      entry["player"] = row.cells[form::kPlayerColumn];
-      entry["continues_previous"] = VerdictJson(save.continuesPrevious);
-      entry["continues"] = save.continues ? Json(FileName(rows[*save.continues])) : Json(nullptr);
-      entry["evidence"] = save.evidence;
-      if (judged) AddRules(entry, row);
-      saves.push_back(std::move(entry));
-    }
-    object["saves"] = std::move(saves);
-    array.push_back(std::move(object));
-  }
-  const std::vector<size_t> failed = NotLoaded(rows);
-  if (!failed.empty()) {
-    Json apart;
-    apart["game"] = nullptr;
-    apart["game_name"] = nullptr;
-    apart["continuous"] = nullptr;
-    Json saves = Json::array();
-    for (size_t i : failed) {
-      Json entry;
-      entry["file_name"] = FileName(rows[i]);
-      entry["turn"] = nullptr;
-      entry["continues_previous"] = nullptr;
-      entry["continues"] = nullptr;
-      entry["evidence"] = nullptr;
-      if (judged) AddRules(entry, rows[i]);
-      entry["error"] = rows[i].cells[form::kErrorColumn];
-      saves.push_back(std::move(entry));
-    }
-    apart["saves"] = std::move(saves);
-    array.push_back(std::move(apart));
-  }
-  return array;
-}
-
 int PrintGames(const TableOptions& options, std::ostream& out, std::ostream& err) {
   std::optional<form::EventRules> rules;
   if (!ReadRulesOption(options, rules, err)) return 2;
@@ -163,7 +108,7 @@ int PrintGames(const TableOptions& options, std::ostream& out, std::ostream& err
       out << GamesCsv(games, rows, judged);
       break;
     case TableFormat::Json:
-      out << GamesJson(games, rows, judged).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+      out << form::GamesJson(games, rows, judged);
       break;
     case TableFormat::Html:
       out << form::GamesHtml({.rows = rows,

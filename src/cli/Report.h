@@ -2,16 +2,15 @@
 // or a readable page-by-page text.
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "form/Form.h"
+#include "form/exports/FormJson.h"
 #include "form/exports/FormText.h"
 
 namespace tolvane::report {
 
-// {"tabs": {caption: visible}, "controls": {name: state}, "messages": [...]}.
-nlohmann::ordered_json FormJson(const form::Form& form);
+// {"tabs": {caption: visible}, "controls": {name: state}, "messages": [...]}
+// (form/exports/FormJson.h).
+using form::FormJson;
 
 // The readable text: the pages in tab order, each control with its caption
 // and contents (form/exports/FormText.h).

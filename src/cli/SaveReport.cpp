@@ -139,8 +139,7 @@ int PrintSaveReport(const SaveReportOptions& options, std::ostream& err) {
   // A failed load prints no text report (there is nothing to show); the
   // JSON is always printed, with the message among its messages.
   if (options.json) {
-    if (!PrintReport(FormJson(form).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", err))
-      return 1;
+    if (!PrintReport(FormJson(form), err)) return 1;
   } else if (loaded && !PrintReport(FormText(form), err)) {
     return 1;
   }

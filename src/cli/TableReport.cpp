@@ -25,7 +25,6 @@ namespace tolvane::report {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 using form::SaveRow;
 
 // One row of the table: a save to read, or a folder that could not be
@@ -102,49 +101,14 @@ void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, std::ostre
     case TableFormat::Csv:
       out << form::SaveTableCsv(rows);
       break;
-    case TableFormat::Json: {
-      Json array = Json::array();
-      for (const SaveRow& row : rows) array.push_back(RowJson(row));
-      out << array.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    case TableFormat::Json:
+      out << form::SaveTableJson(rows);
       break;
-    }
   }
   out.flush();
 }
 
 }  // namespace
-
-Json RowJson(const SaveRow& row) {
-  Json object = Json::object();
-  for (size_t col = 0; col < form::kSaveColumns.size(); ++col) {
-    const form::SaveColumn& column = form::kSaveColumns[col];
-    const std::string& cell = row.cells[col];
-    const std::string key(column.key);
-    if (col == form::kContinuesPreviousColumn || col == form::kRulesOkColumn) {
-      object[key] = cell.empty() ? Json(nullptr) : Json(cell == "yes");
-      continue;
-    }
-    if (col == form::kContinuesColumn) {
-      object[key] = cell.empty() ? Json(nullptr) : Json(cell);
-      continue;
-    }
-    if (form::IsListColumn(col) || col == form::kRulesBrokenColumn) {
-      object[key] = row.items[col] ? Json(*row.items[col]) : Json(nullptr);
-      continue;
-    }
-    if (column.sort != form::SortKind::Number) {
-      object[key] = cell;
-      continue;
-    }
-    if (const std::optional<int64_t>& number = row.values[col])
-      object[key] = *number;
-    else if (cell.empty())
-      object[key] = nullptr;
-    else
-      object[key] = cell;
-  }
-  return object;
-}
 
 bool ReadRulesOption(const TableOptions& options, std::optional<form::EventRules>& rules, std::ostream& err) {
   if (options.rules.empty()) return true;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +39,5 @@ std::vector<form::SaveRow> ReadRows(const TableOptions& options, std::ostream& e
 // message), 2 when the rules file is refused (its message on `err`, nothing
 // read).
 int PrintTable(const TableOptions& options, std::ostream& out, std::ostream& err);
-
-// One row as a JSON object: each column under its key, numbers as numbers
-// (null when empty), the other columns as strings.
-nlohmann::ordered_json RowJson(const form::SaveRow& row);
 
 }  // namespace tolvane::report

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <version>
 
 #include "form/Controls.h"
 
@@ -38,8 +42,21 @@ double ParseFloat(std::string_view text) {
   // Only digits, a point, an exponent and signs: "inf", "nan" and hex are no numbers here.
   const bool plain = !t.empty() && t.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
   double value = 0;
+#ifdef __cpp_lib_to_chars
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
-  if (!plain || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+  const bool whole = ec == std::errc() && end == t.data() + t.size();
+#else
+  // A standard library without from_chars for floating point (the web
+  // page's): strtod reads the same numbers in the "C" locale; as with
+  // from_chars, a value too large or too small to hold is refused, a
+  // subnormal one is not.
+  const std::string copy(t);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(copy.c_str(), &end);
+  const bool whole = end == copy.c_str() + copy.size() && !(errno == ERANGE && (value == 0 || !std::isfinite(value)));
+#endif
+  if (!plain || !whole || !std::isfinite(value))
     throw InputError(fmt::format("'{}' is not a valid floating point value", text));
   return value;
 }

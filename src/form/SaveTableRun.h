@@ -21,7 +21,9 @@ namespace tolvane::form {
 class SaveTableRun {
  public:
   // Receives the row of paths[index]. Runs on a worker thread, one call at
-  // a time; it must not cancel or wait for its own run.
+  // a time (where no thread can start, on the thread that constructs the
+  // run, before the constructor returns); it must not cancel or wait for
+  // its own run.
   using Deliver = std::function<void(size_t index, SaveRow row)>;
   // Runs once, after the last row (or once a cancelled run has stopped), on
   // the last worker thread to end; in the constructor when there is no save

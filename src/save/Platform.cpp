@@ -173,9 +173,17 @@ FileTime LastWriteTime(const std::filesystem::path& path, const char* format) {
   std::error_code error;
   const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
   if (error) return {};
-  const std::time_t t =
-      std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-          std::filesystem::file_time_type::clock::to_sys(written)));
+  using SystemDuration = std::chrono::system_clock::duration;
+#ifdef _LIBCPP_VERSION
+  // libc++'s file clock counts from the system clock's epoch (and the one
+  // of the web page's build has no file_clock::to_sys).
+  const std::chrono::system_clock::time_point system(
+      std::chrono::duration_cast<SystemDuration>(written.time_since_epoch()));
+#else
+  const auto system =
+      std::chrono::time_point_cast<SystemDuration>(std::filesystem::file_time_type::clock::to_sys(written));
+#endif
+  const std::time_t t = std::chrono::system_clock::to_time_t(system);
   std::tm local{};
   if (!LocalTime(t, local)) return {};
   char text[64];

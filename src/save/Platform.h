@@ -63,6 +63,14 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // added before each "\n", so that a report is the same file everywhere.
 void UseBinaryStandardOutput();
 
+// Whether the program can start threads at all. The web page's build has
+// none: work meant for a thread of its own runs on the calling thread there.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kHasThreads = false;
+#else
+inline constexpr bool kHasThreads = true;
+#endif
+
 // Lowers the priority of the calling thread, so that work in the background
 // gives way to the window's thread when both want a core (threads it starts
 // inherit the lower priority where the system lets them). Does nothing where

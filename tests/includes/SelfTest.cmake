@@ -24,7 +24,10 @@ set(expected
     "form/Page.cpp:2: #include <QtWidgets/QLabel>"
     "form/Page.cpp:6: #include \"gui/Binder.h\""
     "form/Page.cpp:7: #include \"cli/Report.h\""
-    "form/exports/Map.cpp:1: #  include <gui/Pages.h>")
+    "form/exports/Map.cpp:1: #  include <gui/Pages.h>"
+    "web/Binding.cpp:2: #include <QObject>"
+    "web/Binding.cpp:4: #include \"cli/SaveReport.h\""
+    "web/Binding.cpp:6: #include \"gui/Binder.h\"")
 set(failures "")
 foreach(line IN LISTS expected)
   string(FIND "${output}" "${here}/upward/${line}: " at)

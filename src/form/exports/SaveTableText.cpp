@@ -1,6 +1,7 @@
 #include "form/exports/SaveTableText.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "form/TextWidth.h"
 #include "form/exports/Csv.h"
@@ -18,6 +19,40 @@ std::string Line(const std::vector<std::string_view>& cells, const std::vector<s
   }
   while (!line.empty() && line.back() == ' ') line.pop_back();
   return line + "\n";
+}
+
+using Json = nlohmann::ordered_json;
+
+Json RowJson(const SaveRow& row) {
+  Json object = Json::object();
+  for (size_t col = 0; col < kSaveColumns.size(); ++col) {
+    const SaveColumn& column = kSaveColumns[col];
+    const std::string& cell = row.cells[col];
+    const std::string key(column.key);
+    if (col == kContinuesPreviousColumn || col == kRulesOkColumn) {
+      object[key] = cell.empty() ? Json(nullptr) : Json(cell == "yes");
+      continue;
+    }
+    if (col == kContinuesColumn) {
+      object[key] = cell.empty() ? Json(nullptr) : Json(cell);
+      continue;
+    }
+    if (IsListColumn(col) || col == kRulesBrokenColumn) {
+      object[key] = row.items[col] ? Json(*row.items[col]) : Json(nullptr);
+      continue;
+    }
+    if (column.sort != SortKind::Number) {
+      object[key] = cell;
+      continue;
+    }
+    if (const std::optional<int64_t>& number = row.values[col])
+      object[key] = *number;
+    else if (cell.empty())
+      object[key] = nullptr;
+    else
+      object[key] = cell;
+  }
+  return object;
 }
 
 }  // namespace
@@ -52,6 +87,12 @@ std::string SaveTableText(const std::vector<SaveRow>& rows) {
   std::string text = Line(headers, widths);
   for (const SaveRow& row : rows) text += Line({row.cells.begin(), row.cells.end()}, widths);
   return text;
+}
+
+std::string SaveTableJson(const std::vector<SaveRow>& rows) {
+  Json array = Json::array();
+  for (const SaveRow& row : rows) array.push_back(RowJson(row));
+  return array.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace tolvane::form

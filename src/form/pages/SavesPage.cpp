@@ -465,6 +465,13 @@ void SavesPage::ShowCompare() {
   compareLink.SetEnabled(LinkedSaves().has_value());
 }
 
+std::vector<SaveRow> SavesPage::Rows() const {
+  std::vector<SaveRow> rows;
+  rows.reserve(entries_.size());
+  for (const Entry& entry : entries_) rows.push_back(entry.row);
+  return rows;
+}
+
 std::string SavesPage::GamesPage() const {
   std::vector<SaveRow> rows;
   for (size_t i : shown_)

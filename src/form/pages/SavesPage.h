@@ -136,6 +136,9 @@ class SavesPage : public Page {
   std::optional<std::filesystem::path> NeighbourSave(int step) const;
   // The rows as shown: the filter and the order applied.
   std::vector<SaveRow> ShownRows() const;
+  // The rows of the saves listed, in the folder's order (the rows Games()
+  // index); a save not read yet has its waiting row.
+  std::vector<SaveRow> Rows() const;
   // The saves of the rows selected, in the order shown: the selection
   // follows its saves when the rows are sorted or filtered anew.
   std::vector<std::filesystem::path> SelectedSaves() const;
