@@ -9,6 +9,7 @@
 #include "form/EventRules.h"
 #include "form/exports/Csv.h"
 #include "form/exports/GamesHtml.h"
+#include "form/exports/SaveTableText.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::report {
@@ -35,32 +36,62 @@ Json VerdictJson(const std::optional<bool>& verdict) { return verdict ? Json(*ve
 void AddRules(Json& object, const SaveRow& row) {
   object["rules_ok"] = row.loaded ? Json(row.cells[form::kRulesOkColumn] == "yes") : Json(nullptr);
   object["rules_broken"] = row.items[form::kRulesBrokenColumn].value_or(std::vector<std::string>());
+  const Json detail = RulesDetailJson(row);
+  object["rules_detail"] = detail.is_null() ? Json::array() : detail;
 }
 
 std::string RulesText(const SaveRow& row) { return "[" + form::RulesVerdictText(row) + "]  "; }
 
-std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
+// A row's cells of the columns chosen, two blanks between them.
+std::string ChosenCells(const SaveRow& row, const std::vector<size_t>& columns) {
+  std::string line;
+  for (const size_t col : columns) line += (line.empty() ? "" : "  ") + row.cells[col];
+  return line;
+}
+
+std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged,
+                      const std::optional<std::vector<size_t>>& columns) {
   std::string text;
   for (const Game& game : games) {
     text += form::GameLine(game, rows) + "\n";
     for (const ChainedSave& save : game.saves) {
       const SaveRow& row = rows[save.row];
-      text += fmt::format("  {}  turn {}  {}{}\n", FileName(row), row.lineage->gameTurn, judged ? RulesText(row) : "",
-                          form::VerdictText(save, rows));
+      if (columns) {
+        text += "  " + ChosenCells(row, *columns) + "\n";
+        continue;
+      }
+      text += fmt::format("  {}  turn {}  {}  {}{}\n", FileName(row), row.lineage->gameTurn, form::LineName(save.line),
+                          judged ? RulesText(row) : "", save.verdict);
+      if (judged)
+        for (const std::string& broken : form::BrokenRuleTexts(row)) text += "      " + broken + "\n";
     }
   }
   const std::vector<size_t> failed = NotLoaded(rows);
   if (!failed.empty()) {
     text += "Not loaded:\n";
-    for (size_t i : failed) text += fmt::format("  {}  {}\n", FileName(rows[i]), rows[i].cells[form::kErrorColumn]);
+    for (size_t i : failed)
+      text += columns ? "  " + ChosenCells(rows[i], *columns) + "\n"
+                      : fmt::format("  {}  {}\n", FileName(rows[i]), rows[i].cells[form::kErrorColumn]);
   }
   return text;
 }
 
+// With columns chosen: the game's number and name, then those columns.
+std::string ChosenCsv(const std::vector<Game>& games, const std::vector<SaveRow>& rows,
+                      const std::vector<size_t>& columns) {
+  std::string csv = "game,game_name," + form::SaveTableCsvHeader(columns);
+  for (const Game& game : games)
+    for (const ChainedSave& save : game.saves)
+      csv += fmt::format("{},{},", game.number, form::CsvField(rows[save.row].lineage->settings.front())) +
+             form::SaveTableCsvLine(rows[save.row], columns);
+  for (size_t i : NotLoaded(rows)) csv += ",," + form::SaveTableCsvLine(rows[i], columns);
+  return csv;
+}
+
 std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
   std::vector<std::string> header = {"game",      "game_name", "file_name", "turn", "continues_previous",
-                                     "continues", "evidence"};
-  if (judged) header.insert(header.end(), {"rules_ok", "rules_broken"});
+                                     "continues", "evidence",  "parent",    "line", "verdict"};
+  if (judged) header.insert(header.end(), {"rules_ok", "rules_broken", "rules_detail"});
   header.push_back("error");
   std::string csv;
   const auto line = [&](const std::vector<std::string>& fields) {
@@ -79,10 +110,13 @@ std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>&
                                          : *save.continuesPrevious ? "true"
                                                                    : "false",
                                          save.continues ? FileName(rows[*save.continues]) : "",
-                                         save.evidence};
+                                         save.evidence,
+                                         save.continues ? FileName(rows[*save.continues]) : "",
+                                         form::LineName(save.line),
+                                         save.verdict};
       if (judged)
         fields.insert(fields.end(), {row.cells[form::kRulesOkColumn] == "yes" ? "true" : "false",
-                                     row.cells[form::kRulesBrokenColumn]});
+                                     row.cells[form::kRulesBrokenColumn], row.cells[form::kRulesDetailColumn]});
       fields.push_back(row.cells[form::kErrorColumn]);
       line(fields);
     }
@@ -97,16 +131,28 @@ std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>&
 
 }  // namespace
 
-Json GamesJson(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
+Json GamesJson(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged,
+               const std::optional<std::vector<size_t>>& columns) {
   Json array = Json::array();
   for (const Game& game : games) {
     Json object;
     object["game"] = game.number;
     object["game_name"] = rows[game.saves.front().row].lineage->settings.front();
     object["continuous"] = game.Continuous();
+    object["verdict"] = game.verdict;
+    Json reloads = Json::array();
+    for (const form::Reload& reload : game.reloads)
+      reloads.push_back({{"from", FileName(rows[reload.from])},
+                         {"from_turn", rows[reload.from].lineage->gameTurn},
+                         {"first_save", FileName(rows[reload.firstSave])}});
+    object["reloads"] = std::move(reloads);
     Json saves = Json::array();
     for (const ChainedSave& save : game.saves) {
       const SaveRow& row = rows[save.row];
+      if (columns) {
+        saves.push_back(RowJson(row, *columns));
+        continue;
+      }
       Json entry;
       entry["file_name"] = FileName(row);
       entry["turn"] = row.lineage->gameTurn;
@@ -114,6 +160,9 @@ Json GamesJson(const std::vector<Game>& games, const std::vector<SaveRow>& rows,
       entry["continues_previous"] = VerdictJson(save.continuesPrevious);
       entry["continues"] = save.continues ? Json(FileName(rows[*save.continues])) : Json(nullptr);
       entry["evidence"] = save.evidence;
+      entry["parent"] = entry["continues"];
+      entry["line"] = form::LineName(save.line);
+      entry["verdict"] = save.verdict;
       if (judged) AddRules(entry, row);
       saves.push_back(std::move(entry));
     }
@@ -126,14 +175,23 @@ Json GamesJson(const std::vector<Game>& games, const std::vector<SaveRow>& rows,
     apart["game"] = nullptr;
     apart["game_name"] = nullptr;
     apart["continuous"] = nullptr;
+    apart["verdict"] = nullptr;
+    apart["reloads"] = Json::array();
     Json saves = Json::array();
     for (size_t i : failed) {
+      if (columns) {
+        saves.push_back(RowJson(rows[i], *columns));
+        continue;
+      }
       Json entry;
       entry["file_name"] = FileName(rows[i]);
       entry["turn"] = nullptr;
       entry["continues_previous"] = nullptr;
       entry["continues"] = nullptr;
       entry["evidence"] = nullptr;
+      entry["parent"] = nullptr;
+      entry["line"] = nullptr;
+      entry["verdict"] = nullptr;
       if (judged) AddRules(entry, rows[i]);
       entry["error"] = rows[i].cells[form::kErrorColumn];
       saves.push_back(std::move(entry));
@@ -155,15 +213,17 @@ int PrintGames(const TableOptions& options, std::ostream& out, std::ostream& err
   form::FillGameColumns(rows, games);
   if (rules) form::FillRulesColumns(rows, *rules);
   const bool judged = rules.has_value();
+  std::optional<std::vector<size_t>> columns;
+  if (!options.columns.empty()) columns = ColumnsOption(options);
   switch (options.format) {
     case TableFormat::Text:
-      out << GamesText(games, rows, judged);
+      out << GamesText(games, rows, judged, columns);
       break;
     case TableFormat::Csv:
-      out << GamesCsv(games, rows, judged);
+      out << (columns ? ChosenCsv(games, rows, *columns) : GamesCsv(games, rows, judged));
       break;
     case TableFormat::Json:
-      out << GamesJson(games, rows, judged).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+      out << GamesJson(games, rows, judged, columns).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
       break;
     case TableFormat::Html:
       out << form::GamesHtml({.rows = rows,

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "cli/TableReport.h"
@@ -15,9 +16,10 @@ namespace tolvane::report {
 // The games as a JSON array: each game with its number, name, whether it
 // is continuous and its saves; the files that could not be loaded as a last
 // element whose game is null. `judged`: each save also with the rules'
-// verdict.
+// verdict. With columns chosen, each save holds those columns as the
+// table's JSON gives them instead.
 nlohmann::ordered_json GamesJson(const std::vector<form::Game>& games, const std::vector<form::SaveRow>& rows,
-                                 bool judged);
+                                 bool judged, const std::optional<std::vector<size_t>>& columns = std::nullopt);
 
 // Reads the saves (options as for the table), groups them and prints the
 // games to `out` as text, CSV or JSON. Returns the exit status: 0 when every

@@ -93,18 +93,19 @@ class ProgressLine {
 };
 
 // The table in a format.
-void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, std::ostream& out) {
+void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, const std::vector<size_t>& columns,
+                std::ostream& out) {
   switch (format) {
     case TableFormat::Text:
     case TableFormat::Html:  // a page is the games' only (--games)
-      out << form::SaveTableText(rows);
+      out << form::SaveTableText(rows, columns);
       break;
     case TableFormat::Csv:
-      out << form::SaveTableCsv(rows);
+      out << form::SaveTableCsv(rows, columns);
       break;
     case TableFormat::Json: {
       Json array = Json::array();
-      for (const SaveRow& row : rows) array.push_back(RowJson(row));
+      for (const SaveRow& row : rows) array.push_back(RowJson(row, columns));
       out << array.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
       break;
     }
@@ -113,6 +114,21 @@ void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, std::ostre
 }
 
 }  // namespace
+
+Json RulesDetailJson(const SaveRow& row) {
+  const auto& keys = row.items[form::kRulesBrokenColumn];
+  const auto& asked = row.items[form::kRulesDetailColumn];
+  if (!keys || !asked) return nullptr;
+  Json detail = Json::array();
+  for (size_t i = 0; i < keys->size() && i < asked->size(); ++i) {
+    const auto column = std::find_if(form::kSaveColumns.begin(), form::kSaveColumns.end(),
+                                     [&](const form::SaveColumn& c) { return c.key == (*keys)[i]; });
+    const std::string value =
+        column == form::kSaveColumns.end() ? "" : row.cells[size_t(column - form::kSaveColumns.begin())];
+    detail.push_back({{"key", (*keys)[i]}, {"value", value}, {"rule", (*asked)[i]}});
+  }
+  return detail;
+}
 
 Json RowJson(const SaveRow& row) {
   Json object = Json::object();
@@ -124,8 +140,12 @@ Json RowJson(const SaveRow& row) {
       object[key] = cell.empty() ? Json(nullptr) : Json(cell == "yes");
       continue;
     }
-    if (col == form::kContinuesColumn) {
+    if (col == form::kContinuesColumn || col == form::kParentColumn) {
       object[key] = cell.empty() ? Json(nullptr) : Json(cell);
+      continue;
+    }
+    if (col == form::kRulesDetailColumn) {
+      object[key] = RulesDetailJson(row);
       continue;
     }
     if (form::IsListColumn(col) || col == form::kRulesBrokenColumn) {
@@ -144,6 +164,28 @@ Json RowJson(const SaveRow& row) {
       object[key] = cell;
   }
   return object;
+}
+
+Json RowJson(const SaveRow& row, const std::vector<size_t>& columns) {
+  const Json all = RowJson(row);
+  Json object = Json::object();
+  for (const size_t col : columns) {
+    const std::string key(form::kSaveColumns[col].key);
+    object[key] = all.at(key);
+  }
+  return object;
+}
+
+std::vector<size_t> ColumnsOption(const TableOptions& options) {
+  std::string error;
+  if (options.columns.empty()) return form::AllSaveColumns();
+  return form::SaveColumnsOf(options.columns, error).value_or(form::AllSaveColumns());
+}
+
+std::string CheckColumnKeys(const std::string& keys) {
+  std::string error;
+  form::SaveColumnsOf(keys, error);
+  return error;
 }
 
 bool ReadRulesOption(const TableOptions& options, std::optional<form::EventRules>& rules, std::ostream& err) {
@@ -215,7 +257,7 @@ int PrintTable(const TableOptions& options, std::ostream& out, std::ostream& err
   std::vector<SaveRow> rows = ReadRows(options, err);
   form::FillGameColumns(rows, form::GroupGames(rows));
   if (rules) form::FillRulesColumns(rows, *rules);
-  WriteTable(options.format, rows, out);
+  WriteTable(options.format, rows, ColumnsOption(options), out);
   const bool allLoaded = std::all_of(rows.begin(), rows.end(), [](const SaveRow& row) { return row.loaded; });
   return allLoaded ? 0 : 1;
 }

@@ -24,7 +24,17 @@ struct TableOptions {
   bool progress = false;     // a progress line on `err` (a terminal)
   std::string rules;         // a rules file to judge every save by; "" for none
   bool worldFrames = false;  // each row keeps its save's world frame (a timelapse's)
+  // The columns printed, by their keys ("file_name,turn,verdict"); "" for
+  // every column (--games: its own fields).
+  std::string columns;
 };
+
+// The columns of the options' keys (valid keys: the command line checked
+// them), or every column when none are given.
+std::vector<size_t> ColumnsOption(const TableOptions& options);
+// Checks a list of column keys: "" when every key is a column's, else the
+// error naming the unknown key and the valid ones.
+std::string CheckColumnKeys(const std::string& keys);
 
 // Reads the rules file of the options into `rules` (none when no file is
 // given); false, with its message on `err`, when the file is refused.
@@ -44,5 +54,10 @@ int PrintTable(const TableOptions& options, std::ostream& out, std::ostream& err
 // One row as a JSON object: each column under its key, numbers as numbers
 // (null when empty), the other columns as strings.
 nlohmann::ordered_json RowJson(const form::SaveRow& row);
+// The same, of the columns given only, in their order.
+nlohmann::ordered_json RowJson(const form::SaveRow& row, const std::vector<size_t>& columns);
+// The rules a row breaks, each {key, value, rule}: the column's key, the
+// save's value, what the rule asks for; null when no rules judged it.
+nlohmann::ordered_json RulesDetailJson(const form::SaveRow& row);
 
 }  // namespace tolvane::report

@@ -124,7 +124,7 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
   ASSERT_FALSE(player.empty());
   EXPECT_EQ(page.games.Rows(), (std::vector<std::vector<std::string>>{
                                    {"1", "Tolvane Example", player, "4", "50 to 150",
-                                    "a120.CivWarlordsSave does not continue the save before it: " + evidence},
+                                    "1 reload: from turn 50 (a050.CivWarlordsSave)"},
                                    {"2", "Another", player, "2", "30 to 60", "continuous"}}));
   EXPECT_EQ(Column(page.table, kFileNameColumn).size(), 7u);  // no game selected: every row
 

@@ -4,6 +4,7 @@
 // for a terminal.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,16 +13,24 @@
 
 namespace tolvane::form {
 
+// Every column, in the table's order.
+std::vector<size_t> AllSaveColumns();
+
+// The columns a list of keys names ("file_name,turn,verdict"), in its
+// order; none, with `error` saying which key is unknown and listing the
+// valid keys, when one is not a column's key.
+std::optional<std::vector<size_t>> SaveColumnsOf(std::string_view keys, std::string& error);
+
 // The header line: the columns' keys.
-std::string SaveTableCsvHeader();
+std::string SaveTableCsvHeader(const std::vector<size_t>& columns = AllSaveColumns());
 // One row's line.
-std::string SaveTableCsvLine(const SaveRow& row);
+std::string SaveTableCsvLine(const SaveRow& row, const std::vector<size_t>& columns = AllSaveColumns());
 // The header line and a line per row.
-std::string SaveTableCsv(const std::vector<SaveRow>& rows);
+std::string SaveTableCsv(const std::vector<SaveRow>& rows, const std::vector<size_t>& columns = AllSaveColumns());
 
 // The columns' headers over the rows, each column as wide as its widest
 // cell, numbers, turns and durations right-aligned, two blanks between
 // columns; a line per row.
-std::string SaveTableText(const std::vector<SaveRow>& rows);
+std::string SaveTableText(const std::vector<SaveRow>& rows, const std::vector<size_t>& columns = AllSaveColumns());
 
 }  // namespace tolvane::form
