@@ -57,24 +57,34 @@ void Form::BindButtons() {
   });
   saves.OnOpen([this](const std::filesystem::path& save) { Load(PathText(save)); });
   saves.exportHtml.OnClick([this] {
-    const std::string path =
-        dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)",
-                               PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html")});
-    if (!path.empty())
-      WriteExport(path, "The page of the games", [&] { WriteBytes(PathFromUtf8(path), saves.GamesPage()); });
+    const std::string path = WriteAs(
+        {"Export HTML", "HTML page (*.html)",
+         PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html"), "html"},
+        [this](const std::string& file) {
+          WriteBytes(PathFromUtf8(file), saves.GamesPage());
+          return true;
+        });
+    if (!path.empty()) dialogs_->Notify("The page of the games went to " + path);
   });
   // The Graph page's chart and its lines.
   graph.saveChart.OnClick([this] {
-    const std::string path = dialogs_->AskSaveFile(
-        {"Save Chart", "PNG image (*.png);;SVG image (*.svg)", ProposedPath(graph.ExportName() + ".png")});
-    if (!path.empty())
-      WriteExport(path, "The chart", [&] { graph.SaveChart(path, PathText(PathFromUtf8(shown_.path).filename())); });
+    const std::string path = WriteAs(
+        {"Save Chart", "PNG image (*.png);;SVG image (*.svg)", ProposedFile(graph.ExportName() + ".png"), "png"},
+        [this](const std::string& file) {
+          graph.SaveChart(file, PathText(PathFromUtf8(shown_.path).filename()));
+          return true;
+        });
+    if (!path.empty()) dialogs_->Notify("The chart went to " + path);
   });
   graph.copyData.OnClick([this] { dialogs_->CopyText(graph.DataCsv(), "text/csv"); });
   graph.saveData.OnClick([this] {
     const std::string path =
-        dialogs_->AskSaveFile({"Save Data", "CSV file (*.csv)", ProposedPath(graph.ExportName() + ".csv")});
-    if (!path.empty()) WriteExport(path, "The chart's data", [&] { graph.SaveData(path); });
+        WriteAs({"Save Data", "CSV file (*.csv)", ProposedFile(graph.ExportName() + ".csv"), "csv"},
+                [this](const std::string& file) {
+                  graph.SaveData(file);
+                  return true;
+                });
+    if (!path.empty()) dialogs_->Notify("The chart's data went to " + path);
   });
   saves.compare.OnClick([this] {
     if (const auto pair = saves.ComparedSaves()) Compare(PathText(pair->first), PathText(pair->second));
@@ -144,28 +154,11 @@ void Form::ExportHtml() {
     const std::filesystem::path save = PathFromUtf8(shown_.path);
     proposed = PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + ".html"));
   }
-  const std::string path = dialogs_->AskSaveFile({"Export HTML", "HTML page (*.html)", proposed});
-  if (!path.empty()) WriteExport(path, "The page", [&] { WriteBytes(PathFromUtf8(path), FormHtml(*this)); });
-}
-
-std::string Form::ProposedPath(const std::string& name) const {
-  if (!loaded_ || shown_.path.empty()) return name;
-  const std::filesystem::path save = PathFromUtf8(shown_.path);
-  return PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + "-" + name));
-}
-
-bool Form::WriteExport(const std::string& path, std::string_view what, const std::function<void()>& write) {
-  try {
-    write();
-  } catch (const SaveError& e) {
-    messages_.Add(e.what());
-    return false;
-  } catch (const std::exception& e) {
-    messages_.Add(fmt::format("Cannot write \"{}\". {}", path, e.what()));
-    return false;
-  }
-  dialogs_->Notify(fmt::format("{} went to {}", what, path));
-  return true;
+  const std::string path = WriteAs({"Export HTML", "HTML page (*.html)", proposed, "html"}, [this](const std::string& file) {
+    WriteBytes(PathFromUtf8(file), FormHtml(*this));
+    return true;
+  });
+  if (!path.empty()) dialogs_->Notify("The page went to " + path);
 }
 
 void Form::ShowGame() {

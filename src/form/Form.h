@@ -271,13 +271,6 @@ class Form {
   T& Lookup(std::string_view name);
 
   void BindButtons();
-  // The file a "Save …" of the loaded save proposes: `name` after the
-  // save's own name in its folder ("demo-Score.png"), or `name` alone
-  // before a load.
-  std::string ProposedPath(const std::string& name) const;
-  // Runs a writing the user asked for: a failure becomes a message, a
-  // success the note "WHAT went to PATH". True when written.
-  bool WriteExport(const std::string& path, std::string_view what, const std::function<void()>& write);
   // Hands the World page the frames of the loaded save's game.
   void ShowGame();
   // Runs a job as the job runner runs it, or at once.

@@ -1,9 +1,6 @@
 #include "gui/FileDialogs.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFileDialog>
-#include <QMimeData>
 
 #include "gui/QtText.h"
 
@@ -30,13 +27,6 @@ std::string FileDialogs::AskRulesFile(const std::string& start) {
   return QFileDialog::getOpenFileName(parent_, QStringLiteral("Open Rules"), Q(start),
                                       QStringLiteral("Rules files (*.json);;All files (*)"))
       .toStdString();
-}
-
-void FileDialogs::CopyText(const std::string& text, const std::string& mediaType) {
-  auto* data = new QMimeData;
-  if (!mediaType.empty()) data->setData(Q(mediaType), QByteArray::fromStdString(text));
-  data->setText(Q(text));
-  QApplication::clipboard()->setMimeData(data);
 }
 
 }  // namespace tolvane::gui

@@ -1,5 +1,5 @@
 // The window's answers to the form's questions: Qt's file dialogs over the
-// window, and the system's clipboard. The open dialog starts in the folder of the last save opened and
+// window. The open dialog starts in the folder of the last save opened and
 // lists saves, or all files.
 #pragma once
 
@@ -21,7 +21,6 @@ class FileDialogs : public form::Dialogs {
   std::string AskFolder(const std::string& start) override;
   form::SaveFileAnswer AskSaveFile(const form::SaveFileRequest& request) override;
   std::string AskRulesFile(const std::string& start) override;
-  void CopyText(const std::string& text, const std::string& mediaType) override;
 
  private:
   QWidget* parent_;

@@ -68,8 +68,12 @@ struct MainWindow::Asking : form::Dialogs {
     answers->Notify(text);
     window.note_ = Q(text);
   }
+  // The clipboard is the system's, whoever answers the questions.
   void CopyText(const std::string& text, const std::string& mediaType) override {
-    answers->CopyText(text, mediaType);
+    auto* data = new QMimeData;
+    if (!mediaType.empty()) data->setData(Q(mediaType), QByteArray::fromStdString(text));
+    data->setText(Q(text));
+    QApplication::clipboard()->setMimeData(data);
   }
   MainWindow& window;
   form::Dialogs* answers;  // the window's file dialogs, or the answers that replace them

@@ -39,9 +39,9 @@ struct ChartDialogs : Dialogs {
   std::vector<SaveFileRequest> asked;
   std::vector<std::string> notes;
   std::vector<std::pair<std::string, std::string>> copied;  // text, media type
-  std::string AskSaveFile(const SaveFileRequest& request) override {
+  SaveFileAnswer AskSaveFile(const SaveFileRequest& request) override {
     asked.push_back(request);
-    return answer;
+    return {answer, ""};
   }
   void Notify(const std::string& text) override { notes.push_back(text); }
   void CopyText(const std::string& text, const std::string& mediaType) override {

@@ -28,9 +28,9 @@ using tolvane::testing::SaveDescription;
 struct PageDialogs : Dialogs {
   std::string answer;
   std::vector<SaveFileRequest> asked;
-  std::string AskSaveFile(const SaveFileRequest& request) override {
+  SaveFileAnswer AskSaveFile(const SaveFileRequest& request) override {
     asked.push_back(request);
-    return answer;
+    return {answer, ""};
   }
 };
 

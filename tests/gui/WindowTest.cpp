@@ -1236,10 +1236,10 @@ void WindowTest::chartAndItsDataAreSaved() {
 
   // File ▸ Export HTML… writes the form's page, proposed after the save.
   QString proposed;
-  s.window.SetSaveFileDialog([&](const form::SaveFileRequest& request) {
+  s.answers.save = [&](const form::SaveFileRequest& request) {
     proposed = QString::fromStdString(request.proposed);
     return answer;
-  });
+  };
   answer = dir_.filePath(QStringLiteral("page.html"));
   QAction* exportHtml = nullptr;
   for (QAction* a : s.window.menuBar()->actions().front()->menu()->actions())
