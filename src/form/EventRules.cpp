@@ -22,8 +22,7 @@ struct Refused {
 std::optional<size_t> ColumnOf(std::string_view key) {
   for (size_t col = 0; col < kSaveColumns.size(); ++col)
     // The verdict of the rules is no column a rule can judge.
-    if (kSaveColumns[col].key == key && col != kRulesOkColumn && col != kRulesBrokenColumn &&
-        col != kRulesDetailColumn)
+    if (kSaveColumns[col].key == key && col != kRulesOkColumn && col != kRulesBrokenColumn && col != kRulesDetailColumn)
       return col;
   return std::nullopt;
 }

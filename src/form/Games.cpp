@@ -67,7 +67,8 @@ void WordVerdicts(Game& game, const std::vector<SaveRow>& rows) {
         const auto next = std::find(fromLine.begin(), fromLine.end(), from) + 1;
         std::string goesOn;
         if (next < fromLine.end())
-          goesOn = fmt::format("; {} goes on in {}", game.saves[from].line == 0 ? "the main line" : LineName(game.saves[from].line),
+          goesOn = fmt::format("; {} goes on in {}",
+                               game.saves[from].line == 0 ? "the main line" : LineName(game.saves[from].line),
                                FileName(rows, game.saves[*next].row));
         save.verdict = fmt::format("reload: played again from {} (turn {}){}", FileName(rows, *save.continues),
                                    turnOf(*save.continues), goesOn);
@@ -83,7 +84,8 @@ void WordVerdicts(Game& game, const std::vector<SaveRow>& rows) {
   }
   std::vector<std::string> parts;
   if (!reloads.empty())
-    parts.push_back(fmt::format("{} reload{}: {}", reloads.size(), reloads.size() == 1 ? "" : "s", fmt::join(reloads, ", ")));
+    parts.push_back(
+        fmt::format("{} reload{}: {}", reloads.size(), reloads.size() == 1 ? "" : "s", fmt::join(reloads, ", ")));
   for (const std::string& name : unlinked) parts.push_back(name + " continues nothing in this folder");
   game.verdict = parts.empty() ? "continuous" : fmt::format("{}", fmt::join(parts, "; "));
 }
@@ -159,8 +161,7 @@ std::vector<Game> GroupGames(const std::vector<SaveRow>& rows) {
     std::vector<size_t> differing;
     for (const Game& other : numbered) {
       const SaveLineage& theirs = lineage(other.saves.front().row);
-      if (&other == &game || theirs.settings.front() != own.settings.front() || player(other) != player(game))
-        continue;
+      if (&other == &game || theirs.settings.front() != own.settings.front() || player(other) != player(game)) continue;
       const size_t setting = FirstDifferingSetting(own, theirs);
       if (setting < kSameGameSettings.size() &&
           std::find(differing.begin(), differing.end(), setting) == differing.end())
@@ -202,8 +203,8 @@ std::string GameLine(const Game& game, const std::vector<SaveRow>& rows) {
   return fmt::format("Game {}: {}, {}{}, {} save{}, turns {} to {}, {}", game.number,
                      first.lineage->settings.front().empty() ? "(no name)" : first.lineage->settings.front(),
                      player.empty() ? "(no player shown)" : player,
-                     game.distinction.empty() ? "" : " — " + game.distinction, n, n == 1 ? "" : "s", first.lineage->gameTurn,
-                     last.lineage->gameTurn, game.verdict);
+                     game.distinction.empty() ? "" : " — " + game.distinction, n, n == 1 ? "" : "s",
+                     first.lineage->gameTurn, last.lineage->gameTurn, game.verdict);
 }
 
 std::string LineName(int line) { return line == 0 ? "main" : fmt::format("branch {}", line); }

@@ -150,18 +150,18 @@ TEST_F(TableReport, ColumnsChosenInEveryFormat) {
     expected.push_back(row["turn"].get<std::string>() + "," + row["file_name"].get<std::string>() + "," +
                        row["line"].get<std::string>());
   EXPECT_EQ(Lines(csv.out, "\r\n"), expected);
-  EXPECT_EQ(expected[1], "2/460,a.CivWarlordsSave,main");
+  EXPECT_EQ(expected[1], "120/460,a.CivWarlordsSave,main");
 
   const json picked = json::parse(Table("a.CivWarlordsSave --format json --columns verdict,game").out);
   EXPECT_EQ(picked, json::parse(R"([{"verdict": "first save", "game": 1}])"));
   const std::vector<std::string> text = Lines(Table("a.CivWarlordsSave --columns file_name,verdict").out, "\n");
   EXPECT_EQ(text, (std::vector<std::string>{"File               Verdict", "a.CivWarlordsSave  first save"}));
 
-  const Outcome games =
-      RunReport("--games a.CivWarlordsSave broken.CivWarlordsSave --format csv --columns file_name,verdict", dir_.string());
-  EXPECT_EQ(Lines(games.out, "\r\n"), (std::vector<std::string>{"game,game_name,file_name,verdict",
-                                                                  "1,Tolvane Example,a.CivWarlordsSave,first save",
-                                                                  ",,broken.CivWarlordsSave,"}));
+  const Outcome games = RunReport(
+      "--games a.CivWarlordsSave broken.CivWarlordsSave --format csv --columns file_name,verdict", dir_.string());
+  EXPECT_EQ(Lines(games.out, "\r\n"),
+            (std::vector<std::string>{"game,game_name,file_name,verdict",
+                                      "1,Tolvane Example,a.CivWarlordsSave,first save", ",,broken.CivWarlordsSave,"}));
 
   const std::string error = RunReportErrors("--table a.CivWarlordsSave --columns file_name,dificulty");
   EXPECT_NE(error.find("unknown column \"dificulty\"; the columns are file_name, file_date,"), std::string::npos)

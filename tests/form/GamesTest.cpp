@@ -10,8 +10,8 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
-#include <numeric>
 #include <map>
+#include <numeric>
 #include <random>
 
 #include "SaveWriter.h"
@@ -119,9 +119,10 @@ TEST_F(GamesTest, EachSameGameSettingSplitsAGameAndADamagedFileIsInNone) {
       EXPECT_EQ(game.distinction, "");
       continue;
     }
-    EXPECT_NE(game.distinction.find(setting + " " + rows[row].lineage->settings[FirstDifferingSetting(
-                                                      *rows[1].lineage, *rows[row].lineage)]),
-              std::string::npos)
+    EXPECT_NE(
+        game.distinction.find(setting + " " +
+                              rows[row].lineage->settings[FirstDifferingSetting(*rows[1].lineage, *rows[row].lineage)]),
+        std::string::npos)
         << game.distinction;
     EXPECT_NE(GameLine(game, rows).find(" \u2014 " + game.distinction + ", 1 save"), std::string::npos);
   }
@@ -215,18 +216,27 @@ TEST(GameTree, MainLineBranchesAndVerdictsInAnyOrder) {
       {"b", 50, 500, {1, 20}, "main", "a", "continues a (turn 10)"},
       {"e", 80, 800, {1, 20, 55}, "branch 1", "b", "reload: played again from b (turn 50); the main line goes on in c"},
       {"c", 100, 1000, {1, 20, 60}, "main", "b", "continues b (turn 50)"},
-      {"g", 110, 1100, {1, 20, 55, 100}, "branch 2", "e",
+      {"g",
+       110,
+       1100,
+       {1, 20, 55, 100},
+       "branch 2",
+       "e",
        "reload: played again from e (turn 80); branch 1 goes on in f"},
       {"f", 120, 1200, {1, 20, 55, 90}, "branch 1", "e", "on branch 1"},
-      {"i", 130, 1300, {1, 5}, "branch 3", "",
+      {"i",
+       130,
+       1300,
+       {1, 5},
+       "branch 3",
+       "",
        "continues nothing in this folder: The later save has a session at turn 5, before the earlier save's turn "
        "120, which the earlier save does not have."},
       {"j", 140, 1400, {1, 20, 55, 90, 130}, "branch 1", "f", "abandoned"},
       {"d", 150, 1500, {1, 20, 60, 120}, "main", "c", "continues c (turn 100)"},
       {"h", 150, 1600, {1, 20, 60, 120}, "main", "d", "continues d (turn 150)"},
   };
-  const std::string kGameVerdict =
-      "2 reloads: from turn 50 (b), from turn 80 (e); i continues nothing in this folder";
+  const std::string kGameVerdict = "2 reloads: from turn 50 (b), from turn 80 (e); i continues nothing in this folder";
 
   std::vector<SaveRow> rows;
   for (const auto& s : kSaves) {

@@ -123,8 +123,7 @@ class Writer {
     if (in_.rules)
       html += fmt::format("<span class=\"rules{}\">[{}]</span> ", row.cells[kRulesOkColumn] == "yes" ? "" : " broken",
                           XmlEscaped(RulesVerdictText(row)));
-    html += fmt::format("<span class=\"verdict{}\">{}</span>", broken ? " broken" : "",
-                        XmlEscaped(save.verdict));
+    html += fmt::format("<span class=\"verdict{}\">{}</span>", broken ? " broken" : "", XmlEscaped(save.verdict));
     const auto found = children.find(save.row);
     if (found != children.end()) {
       html += "\n<ul>\n";
@@ -211,8 +210,8 @@ class Writer {
     std::string html =
         fmt::format("<section id=\"{0}\" aria-labelledby=\"{0}-title\">\n<h3 id=\"{0}-title\">{1}</h3>\n",
                     SaveId(save.row), XmlEscaped(FileName(row)));
-    html += fmt::format("<p class=\"verdict{}\">{}</p>\n", BreaksCourse(save) ? " broken" : "",
-                        XmlEscaped(save.verdict));
+    html +=
+        fmt::format("<p class=\"verdict{}\">{}</p>\n", BreaksCourse(save) ? " broken" : "", XmlEscaped(save.verdict));
     html += "<dl class=\"fields\">\n";
     for (SaveColumnIndex column : kFigureColumns)
       html += fmt::format("<div class=\"field\"><dt>{}</dt><dd>{}</dd></div>\n",

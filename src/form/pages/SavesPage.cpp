@@ -47,6 +47,9 @@ SavesPage::SavesPage(PageList& pages) : Page({"Saves", "SavesSheet"}, pages) {
     ShowRows();
   });
   groupByGame.OnClick([this] {
+    // Grouped, the saves stand as their games' trees until a header is
+    // clicked; ungrouped, by file name again.
+    table.SetSort(groupByGame.Checked() ? -1 : int(kFileNameColumn), true);
     ShowGames();
     ShowRows();
   });
@@ -208,9 +211,8 @@ void SavesPage::ChainGames() {
   for (Entry& entry : entries_) {
     // A save's game may change with the saves read since, its verdict with
     // the rules.
-    for (const size_t column : {kGameColumn, kContinuesPreviousColumn, kContinuesColumn, kEvidenceColumn,
-                                kParentColumn, kLineColumn, kVerdictColumn, kRulesOkColumn, kRulesBrokenColumn,
-                                kRulesDetailColumn}) {
+    for (const size_t column : {kGameColumn, kContinuesPreviousColumn, kContinuesColumn, kEvidenceColumn, kParentColumn,
+                                kLineColumn, kVerdictColumn, kRulesOkColumn, kRulesBrokenColumn, kRulesDetailColumn}) {
       entry.row.cells[column].clear();
       entry.row.values[column].reset();
       entry.row.items[column].reset();
@@ -288,10 +290,10 @@ void SavesPage::ShowGames() {
       selectedLines.push_back(line);
     std::string name = lineage.settings.front().empty() ? "(no name)" : lineage.settings.front();
     if (!game.distinction.empty()) name += " — " + game.distinction;
-    lines.push_back(
-        {std::to_string(game.number), std::move(name),
-         player.empty() ? "(no player shown)" : player, std::to_string(game.saves.size()),
-         fmt::format("{} to {}", lineage.gameTurn, entryOf(game.saves.back()).row.lineage->gameTurn), std::move(link)});
+    lines.push_back({std::to_string(game.number), std::move(name), player.empty() ? "(no player shown)" : player,
+                     std::to_string(game.saves.size()),
+                     fmt::format("{} to {}", lineage.gameTurn, entryOf(game.saves.back()).row.lineage->gameTurn),
+                     std::move(link)});
   }
   games.SetRows(std::move(lines), marked, std::move(flagged));
   games.SetSelection(std::move(selectedLines));
@@ -420,8 +422,8 @@ void SavesPage::ShowRows() {
   ShowCompare();
 
   const bool narrowed = shown_.size() != entries_.size();
-  std::string text = narrowed ? fmt::format("{} of {} shown", shown_.size(), Saves(entries_.size()))
-                              : Saves(entries_.size());
+  std::string text =
+      narrowed ? fmt::format("{} of {} shown", shown_.size(), Saves(entries_.size())) : Saves(entries_.size());
   const std::string_view ofThem = narrowed ? " of them" : "";
   if (failed) text += fmt::format(", {}{} could not be loaded", failed, ofThem);
   if (unread) text += fmt::format(", {}{} not read", unread, ofThem);
