@@ -10,6 +10,7 @@
 #include "form/exports/Csv.h"
 #include "form/exports/GamesHtml.h"
 #include "form/exports/GamesJson.h"
+#include "form/exports/SaveTableText.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::report {
@@ -31,28 +32,56 @@ std::vector<size_t> NotLoaded(const std::vector<SaveRow>& rows) {
 
 std::string RulesText(const SaveRow& row) { return "[" + form::RulesVerdictText(row) + "]  "; }
 
-std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
+// A row's cells of the columns chosen, two blanks between them.
+std::string ChosenCells(const SaveRow& row, const std::vector<size_t>& columns) {
+  std::string line;
+  for (const size_t col : columns) line += (line.empty() ? "" : "  ") + row.cells[col];
+  return line;
+}
+
+std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged,
+                      const std::optional<std::vector<size_t>>& columns) {
   std::string text;
   for (const Game& game : games) {
     text += form::GameLine(game, rows) + "\n";
     for (const ChainedSave& save : game.saves) {
       const SaveRow& row = rows[save.row];
-      text += fmt::format("  {}  turn {}  {}{}\n", FileName(row), row.lineage->gameTurn, judged ? RulesText(row) : "",
-                          form::VerdictText(save, rows));
+      if (columns) {
+        text += "  " + ChosenCells(row, *columns) + "\n";
+        continue;
+      }
+      text += fmt::format("  {}  turn {}  {}  {}{}\n", FileName(row), row.lineage->gameTurn, form::LineName(save.line),
+                          judged ? RulesText(row) : "", save.verdict);
+      if (judged)
+        for (const std::string& broken : form::BrokenRuleTexts(row)) text += "      " + broken + "\n";
     }
   }
   const std::vector<size_t> failed = NotLoaded(rows);
   if (!failed.empty()) {
     text += "Not loaded:\n";
-    for (size_t i : failed) text += fmt::format("  {}  {}\n", FileName(rows[i]), rows[i].cells[form::kErrorColumn]);
+    for (size_t i : failed)
+      text += columns ? "  " + ChosenCells(rows[i], *columns) + "\n"
+                      : fmt::format("  {}  {}\n", FileName(rows[i]), rows[i].cells[form::kErrorColumn]);
   }
   return text;
 }
 
+// With columns chosen: the game's number and name, then those columns.
+std::string ChosenCsv(const std::vector<Game>& games, const std::vector<SaveRow>& rows,
+                      const std::vector<size_t>& columns) {
+  std::string csv = "game,game_name," + form::SaveTableCsvHeader(columns);
+  for (const Game& game : games)
+    for (const ChainedSave& save : game.saves)
+      csv += fmt::format("{},{},", game.number, form::CsvField(rows[save.row].lineage->settings.front())) +
+             form::SaveTableCsvLine(rows[save.row], columns);
+  for (size_t i : NotLoaded(rows)) csv += ",," + form::SaveTableCsvLine(rows[i], columns);
+  return csv;
+}
+
 std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
   std::vector<std::string> header = {"game",      "game_name", "file_name", "turn", "continues_previous",
-                                     "continues", "evidence"};
-  if (judged) header.insert(header.end(), {"rules_ok", "rules_broken"});
+                                     "continues", "evidence",  "parent",    "line", "verdict"};
+  if (judged) header.insert(header.end(), {"rules_ok", "rules_broken", "rules_detail"});
   header.push_back("error");
   std::string csv;
   const auto line = [&](const std::vector<std::string>& fields) {
@@ -71,10 +100,13 @@ std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>&
                                          : *save.continuesPrevious ? "true"
                                                                    : "false",
                                          save.continues ? FileName(rows[*save.continues]) : "",
-                                         save.evidence};
+                                         save.evidence,
+                                         save.continues ? FileName(rows[*save.continues]) : "",
+                                         form::LineName(save.line),
+                                         save.verdict};
       if (judged)
         fields.insert(fields.end(), {row.cells[form::kRulesOkColumn] == "yes" ? "true" : "false",
-                                     row.cells[form::kRulesBrokenColumn]});
+                                     row.cells[form::kRulesBrokenColumn], row.cells[form::kRulesDetailColumn]});
       fields.push_back(row.cells[form::kErrorColumn]);
       line(fields);
     }
@@ -100,15 +132,17 @@ int PrintGames(const TableOptions& options, std::ostream& out, std::ostream& err
   form::FillGameColumns(rows, games);
   if (rules) form::FillRulesColumns(rows, *rules);
   const bool judged = rules.has_value();
+  std::optional<std::vector<size_t>> columns;
+  if (!options.columns.empty()) columns = ColumnsOption(options);
   switch (options.format) {
     case TableFormat::Text:
-      out << GamesText(games, rows, judged);
+      out << GamesText(games, rows, judged, columns);
       break;
     case TableFormat::Csv:
-      out << GamesCsv(games, rows, judged);
+      out << (columns ? ChosenCsv(games, rows, *columns) : GamesCsv(games, rows, judged));
       break;
     case TableFormat::Json:
-      out << form::GamesJson(games, rows, judged);
+      out << form::GamesJson(games, rows, judged, columns);
       break;
     case TableFormat::Html:
       out << form::GamesHtml({.rows = rows,

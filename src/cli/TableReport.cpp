@@ -92,23 +92,36 @@ class ProgressLine {
 };
 
 // The table in a format.
-void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, std::ostream& out) {
+void WriteTable(TableFormat format, const std::vector<SaveRow>& rows, const std::vector<size_t>& columns,
+                std::ostream& out) {
   switch (format) {
     case TableFormat::Text:
     case TableFormat::Html:  // a page is the games' only (--games)
-      out << form::SaveTableText(rows);
+      out << form::SaveTableText(rows, columns);
       break;
     case TableFormat::Csv:
-      out << form::SaveTableCsv(rows);
+      out << form::SaveTableCsv(rows, columns);
       break;
     case TableFormat::Json:
-      out << form::SaveTableJson(rows);
+      out << form::SaveTableJson(rows, columns);
       break;
   }
   out.flush();
 }
 
 }  // namespace
+
+std::vector<size_t> ColumnsOption(const TableOptions& options) {
+  std::string error;
+  if (options.columns.empty()) return form::AllSaveColumns();
+  return form::SaveColumnsOf(options.columns, error).value_or(form::AllSaveColumns());
+}
+
+std::string CheckColumnKeys(const std::string& keys) {
+  std::string error;
+  form::SaveColumnsOf(keys, error);
+  return error;
+}
 
 bool ReadRulesOption(const TableOptions& options, std::optional<form::EventRules>& rules, std::ostream& err) {
   if (options.rules.empty()) return true;
@@ -179,7 +192,7 @@ int PrintTable(const TableOptions& options, std::ostream& out, std::ostream& err
   std::vector<SaveRow> rows = ReadRows(options, err);
   form::FillGameColumns(rows, form::GroupGames(rows));
   if (rules) form::FillRulesColumns(rows, *rules);
-  WriteTable(options.format, rows, out);
+  WriteTable(options.format, rows, ColumnsOption(options), out);
   const bool allLoaded = std::all_of(rows.begin(), rows.end(), [](const SaveRow& row) { return row.loaded; });
   return allLoaded ? 0 : 1;
 }

@@ -23,7 +23,17 @@ struct TableOptions {
   bool progress = false;     // a progress line on `err` (a terminal)
   std::string rules;         // a rules file to judge every save by; "" for none
   bool worldFrames = false;  // each row keeps its save's world frame (a timelapse's)
+  // The columns printed, by their keys ("file_name,turn,verdict"); "" for
+  // every column (--games: its own fields).
+  std::string columns;
 };
+
+// The columns of the options' keys (valid keys: the command line checked
+// them), or every column when none are given.
+std::vector<size_t> ColumnsOption(const TableOptions& options);
+// Checks a list of column keys: "" when every key is a column's, else the
+// error naming the unknown key and the valid ones.
+std::string CheckColumnKeys(const std::string& keys);
 
 // Reads the rules file of the options into `rules` (none when no file is
 // given); false, with its message on `err`, when the file is refused.

@@ -208,6 +208,13 @@ int main(int argc, char** argv) {
                           "With --table or --games: judge every save by the event's rules in FILE (JSON)")
                ->type_name("FILE"));
 
+  modes.In({Mode::Table, Mode::Games},
+           app.add_option("--columns", r.table.columns,
+                          "With --table or --games: print only these columns, in this order, by their keys "
+                          "(file_name,turn,verdict,...)")
+               ->type_name("KEYS")
+               ->check(CLI::Validator(report::CheckColumnKeys, "", "")));
+
   // A game's timelapse.
   modes.In({Mode::Timelapse},
            app.add_option("--game", r.timelapse.game, "With --timelapse: the game's number as --games numbers them")

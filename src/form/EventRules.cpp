@@ -1,6 +1,7 @@
 #include "form/EventRules.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,8 @@ struct Refused {
 std::optional<size_t> ColumnOf(std::string_view key) {
   for (size_t col = 0; col < kSaveColumns.size(); ++col)
     // The verdict of the rules is no column a rule can judge.
-    if (kSaveColumns[col].key == key && col != kRulesOkColumn && col != kRulesBrokenColumn) return col;
+    if (kSaveColumns[col].key == key && col != kRulesOkColumn && col != kRulesBrokenColumn && col != kRulesDetailColumn)
+      return col;
   return std::nullopt;
 }
 
@@ -174,15 +176,53 @@ std::vector<std::string> BrokenRules(const EventRules& rules, const SaveRow& row
   return broken;
 }
 
+std::string RuleText(const EventRule& rule) {
+  std::vector<std::string> parts;
+  if (!rule.allowed.empty()) {
+    std::vector<std::string> values;
+    for (const EventRule::Value& v : rule.allowed)
+      values.push_back(std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
+                                                              : std::to_string(std::get<int64_t>(v)));
+    parts.push_back(fmt::format("{}", fmt::join(values, " or ")));
+  }
+  if (rule.min) parts.push_back(fmt::format("at least {}", *rule.min));
+  if (rule.max) parts.push_back(fmt::format("at most {}", *rule.max));
+  if (!rule.includes.empty()) parts.push_back(fmt::format("includes {}", fmt::join(rule.includes, ", ")));
+  if (!rule.excludes.empty()) parts.push_back(fmt::format("excludes {}", fmt::join(rule.excludes, ", ")));
+  return fmt::format("{}", fmt::join(parts, "; "));
+}
+
+std::string BrokenRuleText(const SaveRow& row, size_t column, std::string_view rule) {
+  const std::string& value = row.cells[column];
+  return fmt::format("{}: {}; the rules ask for {}", kSaveColumns[column].header, value.empty() ? "(not shown)" : value,
+                     rule);
+}
+
+std::vector<std::string> BrokenRuleTexts(const SaveRow& row) {
+  std::vector<std::string> texts;
+  const auto& keys = row.items[kRulesBrokenColumn];
+  const auto& asked = row.items[kRulesDetailColumn];
+  if (!keys || !asked) return texts;
+  for (size_t i = 0; i < keys->size() && i < asked->size(); ++i)
+    if (const std::optional<size_t> column = ColumnOf((*keys)[i]))
+      texts.push_back(BrokenRuleText(row, *column, (*asked)[i]));
+  return texts;
+}
+
 void FillRulesColumns(std::vector<SaveRow>& rows, const EventRules& rules) {
   for (SaveRow& row : rows) {
     if (!row.loaded) continue;
-    std::vector<std::string> broken = BrokenRules(rules, row);
+    std::vector<std::string> broken, asked;
+    for (const EventRule& rule : rules.rules) {
+      if (!Breaks(rule, row)) continue;
+      broken.emplace_back(kSaveColumns[rule.column].key);
+      asked.push_back(RuleText(rule));
+    }
     row.cells[kRulesOkColumn] = broken.empty() ? "yes" : "no";
-    std::string& cell = row.cells[kRulesBrokenColumn];
-    cell.clear();
-    for (const std::string& key : broken) cell += (cell.empty() ? "" : ", ") + key;
+    row.cells[kRulesBrokenColumn] = fmt::format("{}", fmt::join(broken, ", "));
     row.items[kRulesBrokenColumn] = std::move(broken);
+    row.items[kRulesDetailColumn] = std::move(asked);
+    row.cells[kRulesDetailColumn] = fmt::format("{}", fmt::join(BrokenRuleTexts(row), ". "));
   }
 }
 

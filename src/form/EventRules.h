@@ -50,8 +50,19 @@ EventRulesRead ReadEventRules(const std::filesystem::path& path);
 // The keys of the rules a row breaks, in the order of the file.
 std::vector<std::string> BrokenRules(const EventRules& rules, const SaveRow& row);
 
-// Writes the verdict into the rows' rules columns: "yes" or "no" and the
-// keys broken; nothing for a save that could not be loaded.
+// What a rule asks for, in words: "Monarch or Emperor", "at most 2",
+// "includes Conquest", joined by "; ".
+std::string RuleText(const EventRule& rule);
+// A broken rule against the save's value: "Difficulty: Prince; the rules
+// ask for Monarch or Emperor" ("(not shown)" for a value the row lacks).
+std::string BrokenRuleText(const SaveRow& row, size_t column, std::string_view rule);
+// Each rule a judged row breaks, against its value, from its rules columns.
+std::vector<std::string> BrokenRuleTexts(const SaveRow& row);
+
+// Writes the verdict into the rows' rules columns: "yes" or "no", the keys
+// broken, and each broken rule against the save's value (the detail
+// column's items are what each broken rule asks for, beside the keys);
+// nothing for a save that could not be loaded.
 void FillRulesColumns(std::vector<SaveRow>& rows, const EventRules& rules);
 
 }  // namespace tolvane::form

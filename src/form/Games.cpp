@@ -1,12 +1,96 @@
 #include "form/Games.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 namespace tolvane::form {
+
+namespace {
+
+const std::string& FileName(const std::vector<SaveRow>& rows, size_t row) { return rows[row].cells[kFileNameColumn]; }
+
+// The branches beside the main line: again and again the latest save on no
+// line yet and the saves it continues back to one on a line (or to one
+// that continues none), numbered in the order of their first saves.
+void SplitLines(Game& game) {
+  std::map<size_t, size_t> indexOfRow;
+  for (size_t i = 0; i < game.saves.size(); ++i) indexOfRow[game.saves[i].row] = i;
+  const auto parent = [&](size_t i) -> std::optional<size_t> {
+    const std::optional<size_t> row = game.saves[i].continues;
+    if (!row) return std::nullopt;
+    return indexOfRow.at(*row);
+  };
+  std::vector<bool> placed(game.saves.size(), false);
+  game.lines = {MainLine(game)};
+  for (size_t i : game.lines.front()) placed[i] = true;
+  for (size_t latest = game.saves.size(); latest-- > 0;) {
+    if (placed[latest]) continue;
+    std::vector<size_t> branch;
+    for (std::optional<size_t> i = latest; i && !placed[*i]; i = parent(*i)) {
+      branch.push_back(*i);
+      placed[*i] = true;
+    }
+    std::reverse(branch.begin(), branch.end());
+    game.lines.push_back(std::move(branch));
+  }
+  std::sort(game.lines.begin() + 1, game.lines.end(),
+            [](const std::vector<size_t>& a, const std::vector<size_t>& b) { return a.front() < b.front(); });
+  for (size_t k = 0; k < game.lines.size(); ++k)
+    for (size_t i : game.lines[k]) game.saves[i].line = int(k);
+}
+
+// Each save's verdict and the game's, from its lines.
+void WordVerdicts(Game& game, const std::vector<SaveRow>& rows) {
+  const auto turnOf = [&](size_t row) { return rows[row].lineage->gameTurn; };
+  std::map<size_t, size_t> indexOfRow;
+  for (size_t i = 0; i < game.saves.size(); ++i) indexOfRow[game.saves[i].row] = i;
+  std::vector<std::string> reloads, unlinked;
+  for (size_t k = 0; k < game.lines.size(); ++k) {
+    const std::vector<size_t>& line = game.lines[k];
+    for (size_t n = 0; n < line.size(); ++n) {
+      ChainedSave& save = game.saves[line[n]];
+      if (line[n] == 0) {
+        save.verdict = "first save";
+      } else if (!save.continues) {
+        save.verdict = "continues nothing in this folder: " + save.evidence;
+        unlinked.push_back(FileName(rows, save.row));
+      } else if (k == 0) {
+        save.verdict = fmt::format("continues {} (turn {})", FileName(rows, *save.continues), turnOf(*save.continues));
+      } else if (n == 0) {
+        // A reload: its parent's line goes on after the parent.
+        const size_t from = indexOfRow.at(*save.continues);
+        const std::vector<size_t>& fromLine = game.lines[size_t(game.saves[from].line)];
+        const auto next = std::find(fromLine.begin(), fromLine.end(), from) + 1;
+        std::string goesOn;
+        if (next < fromLine.end())
+          goesOn = fmt::format("; {} goes on in {}",
+                               game.saves[from].line == 0 ? "the main line" : LineName(game.saves[from].line),
+                               FileName(rows, game.saves[*next].row));
+        save.verdict = fmt::format("reload: played again from {} (turn {}){}", FileName(rows, *save.continues),
+                                   turnOf(*save.continues), goesOn);
+        save.reloaded = true;
+        game.reloads.push_back({*save.continues, save.row});
+        reloads.push_back(fmt::format("from turn {} ({})", turnOf(*save.continues), FileName(rows, *save.continues)));
+      } else if (n + 1 == line.size()) {
+        save.verdict = "abandoned";
+      } else {
+        save.verdict = "on " + LineName(int(k));
+      }
+    }
+  }
+  std::vector<std::string> parts;
+  if (!reloads.empty())
+    parts.push_back(
+        fmt::format("{} reload{}: {}", reloads.size(), reloads.size() == 1 ? "" : "s", fmt::join(reloads, ", ")));
+  for (const std::string& name : unlinked) parts.push_back(name + " continues nothing in this folder");
+  game.verdict = parts.empty() ? "continuous" : fmt::format("{}", fmt::join(parts, "; "));
+}
+
+}  // namespace
 
 bool Game::Continuous() const { return FirstBrokenLink() == nullptr; }
 
@@ -32,8 +116,9 @@ std::vector<Game> GroupGames(const std::vector<SaveRow>& rows) {
              std::forward_as_tuple(lineage(b).gameTurn, lineage(b).playTime, name(b), b);
     });
     Game game;
+    game.saves.reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i) {
-      ChainedSave save{members[i], std::nullopt, "", std::nullopt};
+      ChainedSave save{.row = members[i]};
       if (i > 0) {
         save.evidence = ContinuationEvidence(lineage(members[i - 1]), lineage(members[i]));
         save.continuesPrevious = save.evidence.empty();
@@ -47,6 +132,8 @@ std::vector<Game> GroupGames(const std::vector<SaveRow>& rows) {
       }
       game.saves.push_back(std::move(save));
     }
+    SplitLines(game);
+    WordVerdicts(game, rows);
     games.push_back(std::move(game));
   }
   // Numbered in the order of each game's first file name.
@@ -65,6 +152,31 @@ std::vector<Game> GroupGames(const std::vector<SaveRow>& rows) {
     numbered.push_back(std::move(games[g]));
     numbered.back().number = int(numbered.size());
   }
+  // What separates games that read alike.
+  const auto player = [&](const Game& game) -> const std::string& {
+    return rows[game.saves.front().row].cells[kPlayerColumn];
+  };
+  for (Game& game : numbered) {
+    const SaveLineage& own = lineage(game.saves.front().row);
+    std::vector<size_t> differing;
+    for (const Game& other : numbered) {
+      const SaveLineage& theirs = lineage(other.saves.front().row);
+      if (&other == &game || theirs.settings.front() != own.settings.front() || player(other) != player(game)) continue;
+      const size_t setting = FirstDifferingSetting(own, theirs);
+      if (setting < kSameGameSettings.size() &&
+          std::find(differing.begin(), differing.end(), setting) == differing.end())
+        differing.push_back(setting);
+    }
+    std::sort(differing.begin(), differing.end());
+    std::vector<std::string> parts;
+    for (const size_t setting : differing) {
+      std::string settingName(kSameGameSettings[setting]);
+      std::transform(settingName.begin(), settingName.end(), settingName.begin(),
+                     [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+      parts.push_back(fmt::format("{} {}", settingName, own.settings[setting]));
+    }
+    game.distinction = fmt::format("{}", fmt::join(parts, ", "));
+  }
   return numbered;
 }
 
@@ -77,6 +189,9 @@ void FillGameColumns(std::vector<SaveRow>& rows, const std::vector<Game>& games)
       row.cells[kContinuesPreviousColumn] = !save.continuesPrevious ? "" : *save.continuesPrevious ? "yes" : "no";
       row.cells[kContinuesColumn] = save.continues ? rows[*save.continues].cells[kFileNameColumn] : "";
       row.cells[kEvidenceColumn] = save.evidence;
+      row.cells[kParentColumn] = row.cells[kContinuesColumn];
+      row.cells[kLineColumn] = LineName(save.line);
+      row.cells[kVerdictColumn] = save.verdict;
     }
 }
 
@@ -84,28 +199,44 @@ std::string GameLine(const Game& game, const std::vector<SaveRow>& rows) {
   const SaveRow& first = rows[game.saves.front().row];
   const SaveRow& last = rows[game.saves.back().row];
   const std::string& player = first.cells[kPlayerColumn];
-  std::string verdict = "continuous";
-  if (const ChainedSave* broken = game.FirstBrokenLink())
-    verdict = fmt::format("{} does not continue the save before it: {}", rows[broken->row].cells[kFileNameColumn],
-                          broken->evidence);
   const size_t n = game.saves.size();
-  return fmt::format("Game {}: {}, {}, {} save{}, turns {} to {}, {}", game.number,
+  return fmt::format("Game {}: {}, {}{}, {} save{}, turns {} to {}, {}", game.number,
                      first.lineage->settings.front().empty() ? "(no name)" : first.lineage->settings.front(),
-                     player.empty() ? "(no player shown)" : player, n, n == 1 ? "" : "s", first.lineage->gameTurn,
-                     last.lineage->gameTurn, verdict);
+                     player.empty() ? "(no player shown)" : player,
+                     game.distinction.empty() ? "" : " — " + game.distinction, n, n == 1 ? "" : "s",
+                     first.lineage->gameTurn, last.lineage->gameTurn, game.verdict);
 }
 
-std::string VerdictText(const ChainedSave& save, const std::vector<SaveRow>& rows) {
-  if (!save.continuesPrevious) return "first save";
-  if (*save.continuesPrevious) return "continues the previous save";
-  return fmt::format(
-      "does not continue the previous save; {}: {}",
-      save.continues ? "continues " + rows[*save.continues].cells[kFileNameColumn] : "continues no earlier save",
-      save.evidence);
-}
+std::string LineName(int line) { return line == 0 ? "main" : fmt::format("branch {}", line); }
 
 std::string RulesVerdictText(const SaveRow& row) {
   return row.cells[kRulesOkColumn] == "yes" ? "rules kept" : "breaks " + row.cells[kRulesBrokenColumn];
+}
+
+std::vector<size_t> TreeOrder(const Game& game) {
+  std::map<size_t, size_t> indexOfRow;
+  for (size_t i = 0; i < game.saves.size(); ++i) indexOfRow[game.saves[i].row] = i;
+  std::multimap<size_t, size_t> branchesFrom;  // by the save played from: its branches, in their order
+  std::vector<size_t> unrooted;
+  for (size_t k = 1; k < game.lines.size(); ++k) {
+    const std::optional<size_t> from = game.saves[game.lines[k].front()].continues;
+    if (from)
+      branchesFrom.emplace(indexOfRow.at(*from), k);
+    else
+      unrooted.push_back(k);
+  }
+  std::vector<size_t> order;
+  order.reserve(game.saves.size());
+  const auto visit = [&](const auto& self, size_t line) -> void {
+    for (const size_t i : game.lines[line]) {
+      order.push_back(i);
+      const auto [begin, end] = branchesFrom.equal_range(i);
+      for (auto it = begin; it != end; ++it) self(self, it->second);
+    }
+  };
+  if (!game.lines.empty()) visit(visit, 0);
+  for (const size_t k : unrooted) visit(visit, k);
+  return order;
 }
 
 std::vector<size_t> MainLine(const Game& game) {

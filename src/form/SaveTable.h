@@ -62,8 +62,12 @@ enum SaveColumnIndex : size_t {
   kContinuesPreviousColumn,
   kContinuesColumn,
   kEvidenceColumn,
+  kParentColumn,
+  kLineColumn,
+  kVerdictColumn,
   kRulesOkColumn,
   kRulesBrokenColumn,
+  kRulesDetailColumn,
   kErrorColumn,
   kSaveColumnCount
 };
@@ -96,8 +100,12 @@ inline constexpr std::array<SaveColumn, kSaveColumnCount> kSaveColumns = {{
     {"continues_previous", "Continues previous", SortKind::Text},
     {"continues", "Continues", SortKind::Text},
     {"evidence", "Evidence", SortKind::Text},
+    {"parent", "Parent", SortKind::Text},
+    {"line", "Line", SortKind::Text},
+    {"verdict", "Verdict", SortKind::Text},
     {"rules_ok", "Rules kept", SortKind::Text},
     {"rules_broken", "Rules broken", SortKind::Text},
+    {"rules_detail", "Rules detail", SortKind::Text},
     {"error", "Error", SortKind::Text},
 }};
 

@@ -33,18 +33,25 @@ TEST(GamesReport, TheExamplesGamesWithTheirBranchAndTheTableAgrees) {
   EXPECT_EQ(first["game"], 1);
   EXPECT_EQ(first["game_name"], "Seven Rivers");
   EXPECT_EQ(first["continuous"], false);
+  EXPECT_EQ(first["reloads"], Json::parse(R"([{"from": "demo-turn-060.CivWarlordsSave", "from_turn": 60,
+                                               "first_save": "demo-reloaded.CivWarlordsSave"}])"));
   const struct {
     const char* file;
     int turn;
     Json continuesPrevious, continues;
     bool rulesOk;
+    const char *line, *verdict;
   } kSaves[] = {
-      {"demo-turn-060.CivWarlordsSave", 60, nullptr, nullptr, true},
-      {"demo-turn-120.CivWarlordsSave", 120, true, "demo-turn-060.CivWarlordsSave", true},
+      {"demo-turn-060.CivWarlordsSave", 60, nullptr, nullptr, true, "main", "first save"},
+      {"demo-turn-120.CivWarlordsSave", 120, true, "demo-turn-060.CivWarlordsSave", true, "main",
+       "continues demo-turn-060.CivWarlordsSave (turn 60)"},
       // Reloaded from before turn 120: a branch from the save at 60.
-      {"demo-reloaded.CivWarlordsSave", 150, false, "demo-turn-060.CivWarlordsSave", false},
+      {"demo-reloaded.CivWarlordsSave", 150, false, "demo-turn-060.CivWarlordsSave", false, "branch 1",
+       "reload: played again from demo-turn-060.CivWarlordsSave (turn 60); the main line goes on in "
+       "demo-turn-120.CivWarlordsSave"},
       // The game played on from turn 120.
-      {"demo.CivWarlordsSave", 180, false, "demo-turn-120.CivWarlordsSave", true},
+      {"demo.CivWarlordsSave", 180, false, "demo-turn-120.CivWarlordsSave", true, "main",
+       "continues demo-turn-120.CivWarlordsSave (turn 120)"},
   };
   ASSERT_EQ(first["saves"].size(), std::size(kSaves));
   for (size_t i = 0; i < std::size(kSaves); ++i) {
@@ -54,14 +61,21 @@ TEST(GamesReport, TheExamplesGamesWithTheirBranchAndTheTableAgrees) {
     EXPECT_EQ(save["turn"], kSaves[i].turn);
     EXPECT_EQ(save["continues_previous"], kSaves[i].continuesPrevious);
     EXPECT_EQ(save["continues"], kSaves[i].continues);
+    EXPECT_EQ(save["parent"], kSaves[i].continues);
+    EXPECT_EQ(save["line"], kSaves[i].line);
+    EXPECT_EQ(save["verdict"], kSaves[i].verdict);
     EXPECT_EQ(save["evidence"] == "", kSaves[i].continuesPrevious != false);
     EXPECT_EQ(save["rules_ok"], kSaves[i].rulesOk);
   }
   EXPECT_EQ(first["saves"][2]["rules_broken"], Json::array({"play_sessions"}));
+  EXPECT_EQ(first["saves"][2]["rules_detail"],
+            Json::parse(R"([{"key": "play_sessions", "value": "3", "rule": "at most 2"}])"));
+  EXPECT_EQ(first["saves"][3]["rules_detail"], Json::array());
   EXPECT_EQ(first["saves"][3]["evidence"], "The later save has no session at turn 104, which the earlier save has.");
 
   EXPECT_EQ(games[1]["game_name"], "Northern Reach");
   EXPECT_EQ(games[1]["continuous"], true);
+  EXPECT_EQ(games[1]["reloads"], Json::array());
   EXPECT_EQ(games[1]["saves"][0]["rules_broken"],
             Json::array({"difficulty", "game_speed", "play_sessions", "options"}));
   // The file that could not be loaded, in no game.
@@ -84,9 +98,14 @@ TEST(GamesReport, TheExamplesGamesWithTheirBranchAndTheTableAgrees) {
           EXPECT_EQ(row["game"], game["game"]);
           EXPECT_EQ(row["continues_previous"], save["continues_previous"]);
           EXPECT_EQ(row["continues"], save["continues"]);
+          for (const char* key : {"parent", "line", "verdict"})
+            if (!save[key].is_null()) {
+              EXPECT_EQ(row[key], save[key]) << key;
+            }
           EXPECT_EQ(row["rules_ok"], save["rules_ok"]);
           if (!save["rules_ok"].is_null()) {
             EXPECT_EQ(row["rules_broken"], save["rules_broken"]);
+            EXPECT_EQ(row["rules_detail"], save["rules_detail"]);
           }
           ++compared;
         }
@@ -97,10 +116,12 @@ TEST(GamesReport, TextAndCsv) {
   const Outcome text = RunReport("--games " + Quoted(kExamples));
   EXPECT_EQ(text.status, 1);
   EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
-            "Game 1: Seven Rivers, Ingrid, 4 saves, turns 60 to 180, demo-reloaded.CivWarlordsSave does not continue "
-            "the save before it: The later save has a session at turn 104, before the earlier save's turn 120, which "
-            "the earlier save does not have.");
-  EXPECT_NE(text.out.find("\n  demo-turn-120.CivWarlordsSave  turn 120  continues the previous save\n"),
+            "Game 1: Seven Rivers, Ingrid, 4 saves, turns 60 to 180, 1 reload: from turn 60 "
+            "(demo-turn-060.CivWarlordsSave)");
+  EXPECT_NE(text.out.find("\n  demo-turn-120.CivWarlordsSave  turn 120  main  continues demo-turn-060.CivWarlordsSave "
+                          "(turn 60)\n  demo-reloaded.CivWarlordsSave  turn 150  branch 1  reload: played again from "
+                          "demo-turn-060.CivWarlordsSave (turn 60); the main line goes on in "
+                          "demo-turn-120.CivWarlordsSave\n"),
             std::string::npos);
   EXPECT_NE(text.out.find("\nGame 2: Northern Reach, Ilsa, 1 save, turns 120 to 120, continuous\n"), std::string::npos);
   EXPECT_NE(text.out.find("\nNot loaded:\n  damaged.CivWarlordsSave  The save is cut short"), std::string::npos);
@@ -108,11 +129,11 @@ TEST(GamesReport, TextAndCsv) {
   const Outcome csv = RunReport("--games " + Quoted(kExamples) + " --format csv -j 1");
   EXPECT_EQ(csv.status, 1);
   EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
-            "game,game_name,file_name,turn,continues_previous,continues,evidence,error");
+            "game,game_name,file_name,turn,continues_previous,continues,evidence,parent,line,verdict,error");
   EXPECT_NE(csv.out.find("\r\n1,Seven Rivers,demo-turn-120.CivWarlordsSave,120,true,demo-turn-060.CivWarlordsSave,,"
-                         "\r\n"),
+                         "demo-turn-060.CivWarlordsSave,main,continues demo-turn-060.CivWarlordsSave (turn 60),\r\n"),
             std::string::npos);
-  EXPECT_NE(csv.out.find("\r\n,,damaged.CivWarlordsSave,,,,,\"The save is cut short"), std::string::npos);
+  EXPECT_NE(csv.out.find("\r\n,,damaged.CivWarlordsSave,,,,,,,,\"The save is cut short"), std::string::npos);
 }
 
 TEST(GamesReport, ExitStatuses) {

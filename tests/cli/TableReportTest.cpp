@@ -135,6 +135,40 @@ TEST_F(TableReport, ASaveThatCannotBeLoadedGetsItsRowAndStatusOne) {
   EXPECT_EQ(lines[4].substr(turn - 3, 7), "120/460");
 }
 
+// --columns picks and orders the columns of every format, of --games too;
+// an unknown key is a usage error that lists the valid keys.
+TEST_F(TableReport, ColumnsChosenInEveryFormat) {
+  const Outcome csv = Table("a.CivWarlordsSave broken.CivWarlordsSave --format csv --columns turn,file_name,line");
+  EXPECT_EQ(csv.status, 1);
+  const Outcome all = Table("a.CivWarlordsSave broken.CivWarlordsSave --format csv");
+  const std::vector<std::string> full = Lines(all.out, "\r\n");
+  ASSERT_EQ(full.size(), 3u);
+  // The same cells as the full table's, picked and reordered.
+  std::vector<std::string> expected = {"turn,file_name,line"};
+  const json rows = json::parse(Table("a.CivWarlordsSave broken.CivWarlordsSave --format json").out);
+  for (const json& row : rows)
+    expected.push_back(row["turn"].get<std::string>() + "," + row["file_name"].get<std::string>() + "," +
+                       row["line"].get<std::string>());
+  EXPECT_EQ(Lines(csv.out, "\r\n"), expected);
+  EXPECT_EQ(expected[1], "120/460,a.CivWarlordsSave,main");
+
+  const json picked = json::parse(Table("a.CivWarlordsSave --format json --columns verdict,game").out);
+  EXPECT_EQ(picked, json::parse(R"([{"verdict": "first save", "game": 1}])"));
+  const std::vector<std::string> text = Lines(Table("a.CivWarlordsSave --columns file_name,verdict").out, "\n");
+  EXPECT_EQ(text, (std::vector<std::string>{"File               Verdict", "a.CivWarlordsSave  first save"}));
+
+  const Outcome games = RunReport(
+      "--games a.CivWarlordsSave broken.CivWarlordsSave --format csv --columns file_name,verdict", dir_.string());
+  EXPECT_EQ(Lines(games.out, "\r\n"),
+            (std::vector<std::string>{"game,game_name,file_name,verdict",
+                                      "1,Tolvane Example,a.CivWarlordsSave,first save", ",,broken.CivWarlordsSave,"}));
+
+  const std::string error = RunReportErrors("--table a.CivWarlordsSave --columns file_name,dificulty");
+  EXPECT_NE(error.find("unknown column \"dificulty\"; the columns are file_name, file_date,"), std::string::npos)
+      << error;
+  EXPECT_EQ(RunReport("--games a.CivWarlordsSave --columns turn,", dir_.string()).status, 2);
+}
+
 TEST_F(TableReport, UsageErrorsAndNothingOnStandardErrorInAPipe) {
   for (const char* args :
        {"--table", "--table a.CivWarlordsSave --format xml", "--table a.CivWarlordsSave --json",

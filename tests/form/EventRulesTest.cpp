@@ -71,15 +71,27 @@ TEST(EventRules, EachKindOfRuleKeptAndBroken) {
 TEST(EventRules, TheVerdictInTheRowsNothingForASaveNotLoaded) {
   std::vector<SaveRow> rows = {Row(), Row(), SaveRow()};
   rows[1].cells[kDifficultyColumn] = "Deity";
-  const EventRulesRead read = ParseEventRules(R"({"difficulty": "Monarch", "players": {"max": 6}})");
+  rows[1].cells[kVictoriesColumn].clear();
+  rows[1].items[kVictoriesColumn].reset();
+  const EventRulesRead read = ParseEventRules(
+      R"({"difficulty": ["Monarch", "Emperor"], "players": {"min": 2, "max": 6},
+          "victories": {"includes": ["Time"], "excludes": ["Space"]}})");
   ASSERT_TRUE(read.rules);
   FillRulesColumns(rows, *read.rules);
   EXPECT_EQ(rows[0].cells[kRulesOkColumn], "no");
   EXPECT_EQ(rows[0].cells[kRulesBrokenColumn], "players");
-  EXPECT_EQ(rows[1].cells[kRulesBrokenColumn], "difficulty, players");
-  EXPECT_EQ(rows[1].items[kRulesBrokenColumn], (std::vector<std::string>{"difficulty", "players"}));
+  EXPECT_EQ(rows[1].cells[kRulesBrokenColumn], "difficulty, players, victories");
+  EXPECT_EQ(rows[1].items[kRulesBrokenColumn], (std::vector<std::string>{"difficulty", "players", "victories"}));
+  // Each broken rule against the save's value, a hidden one too.
+  EXPECT_EQ(rows[0].cells[kRulesDetailColumn], "Players: 7; the rules ask for at least 2; at most 6");
+  EXPECT_EQ(BrokenRuleTexts(rows[1]),
+            (std::vector<std::string>{"Difficulty: Deity; the rules ask for Monarch or Emperor",
+                                      "Players: 7; the rules ask for at least 2; at most 6",
+                                      "Victory conditions: (not shown); the rules ask for includes Time; excludes "
+                                      "Space"}));
   EXPECT_EQ(rows[2].cells[kRulesOkColumn], "");
   EXPECT_FALSE(rows[2].items[kRulesBrokenColumn]);
+  EXPECT_EQ(rows[2].cells[kRulesDetailColumn], "");
 }
 
 TEST(EventRules, AFileWithAFaultIsRefusedWholeNamingTheKeyOrTheLine) {

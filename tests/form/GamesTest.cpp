@@ -1,14 +1,18 @@
 // Saves grouped into games and chained: every same-game setting splits a
 // game, a damaged file is in none, and a reloaded branch shows as a branch
 // whatever order the saves come in. The chain's verdicts are those of the
-// comparison of the same two saves.
+// comparison of the same two saves. A game is a tree: its main line, its
+// branches (a branch of a branch too) and each save's verdict in words.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <random>
 
 #include "SaveWriter.h"
 #include "form/Games.h"
@@ -102,6 +106,26 @@ TEST_F(GamesTest, EachSameGameSettingSplitsAGameAndADamagedFileIsInNone) {
     EXPECT_FALSE(SameGame(*rows[1].lineage, *changed.lineage));
   }
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  // Games of the same name and player say what separates them: each changed
+  // save names its own setting; the renamed game has no namesake.
+  for (const Game& game : games) {
+    const size_t row = game.saves.front().row;
+    if (row < 3) continue;
+    const auto& c = kCases[row - 3];
+    SCOPED_TRACE(c.name);
+    std::string setting(c.setting);
+    std::transform(setting.begin(), setting.end(), setting.begin(), [](char ch) { return char(std::tolower(ch)); });
+    if (setting == "game name") {
+      EXPECT_EQ(game.distinction, "");
+      continue;
+    }
+    EXPECT_NE(
+        game.distinction.find(setting + " " +
+                              rows[row].lineage->settings[FirstDifferingSetting(*rows[1].lineage, *rows[row].lineage)]),
+        std::string::npos)
+        << game.distinction;
+    EXPECT_NE(GameLine(game, rows).find(" \u2014 " + game.distinction + ", 1 save"), std::string::npos);
+  }
   // The damaged file is in no game, and its row keeps its message.
   EXPECT_FALSE(rows[2].loaded);
   EXPECT_NE(rows[2].cells[kErrorColumn], "");
@@ -175,6 +199,109 @@ TEST_F(GamesTest, AReloadedBranchShowsAsABranchInAnyOrderAndAgreesWithTheCompari
   EXPECT_EQ(table[2].cells[kContinuesPreviousColumn], "no");
   EXPECT_EQ(table[2].cells[kContinuesColumn], "t050.CivWarlordsSave");
   EXPECT_EQ(table[0].cells[kContinuesPreviousColumn], "");
+}
+
+// A game's tree from the sessions alone: the main line from the latest save
+// (two saves at turn 150, told apart by their playing time), a branch of
+// three saves, a branch of that branch, and a save that continues nothing,
+// given in many orders.
+TEST(GameTree, MainLineBranchesAndVerdictsInAnyOrder) {
+  const struct {
+    const char* name;
+    int32_t turn, playTime;
+    std::vector<int32_t> sessions;
+    std::string_view line, parent, verdict;
+  } kSaves[] = {
+      {"a", 10, 100, {1}, "main", "", "first save"},
+      {"b", 50, 500, {1, 20}, "main", "a", "continues a (turn 10)"},
+      {"e", 80, 800, {1, 20, 55}, "branch 1", "b", "reload: played again from b (turn 50); the main line goes on in c"},
+      {"c", 100, 1000, {1, 20, 60}, "main", "b", "continues b (turn 50)"},
+      {"g",
+       110,
+       1100,
+       {1, 20, 55, 100},
+       "branch 2",
+       "e",
+       "reload: played again from e (turn 80); branch 1 goes on in f"},
+      {"f", 120, 1200, {1, 20, 55, 90}, "branch 1", "e", "on branch 1"},
+      {"i",
+       130,
+       1300,
+       {1, 5},
+       "branch 3",
+       "",
+       "continues nothing in this folder: The later save has a session at turn 5, before the earlier save's turn "
+       "120, which the earlier save does not have."},
+      {"j", 140, 1400, {1, 20, 55, 90, 130}, "branch 1", "f", "abandoned"},
+      {"d", 150, 1500, {1, 20, 60, 120}, "main", "c", "continues c (turn 100)"},
+      {"h", 150, 1600, {1, 20, 60, 120}, "main", "d", "continues d (turn 150)"},
+  };
+  const std::string kGameVerdict = "2 reloads: from turn 50 (b), from turn 80 (e); i continues nothing in this folder";
+
+  std::vector<SaveRow> rows;
+  for (const auto& s : kSaves) {
+    SaveRow row;
+    row.loaded = true;
+    row.cells[kFileNameColumn] = s.name;
+    row.lineage.emplace();
+    row.lineage->gameTurn = s.turn;
+    row.lineage->playTime = s.playTime;
+    row.lineage->sessionTurns = s.sessions;
+    rows.push_back(std::move(row));
+  }
+  std::vector<size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::mt19937 shuffled(24);
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    if (attempt == 1) std::reverse(order.begin(), order.end());
+    if (attempt > 1) std::shuffle(order.begin(), order.end(), shuffled);
+    std::vector<SaveRow> given;
+    for (size_t i : order) given.push_back(rows[i]);
+    const std::vector<Game> games = GroupGames(given);
+    ASSERT_EQ(games.size(), 1u);
+    const Game& game = games[0];
+    EXPECT_EQ(game.verdict, kGameVerdict);
+    ASSERT_EQ(game.saves.size(), std::size(kSaves));
+    FillGameColumns(given, games);
+    for (size_t i = 0; i < std::size(kSaves); ++i) {
+      const ChainedSave& save = game.saves[i];
+      const SaveRow& row = given[save.row];
+      SCOPED_TRACE(kSaves[i].name);
+      EXPECT_EQ(row.cells[kFileNameColumn], kSaves[i].name);  // turn order
+      EXPECT_EQ(row.cells[kLineColumn], kSaves[i].line);
+      EXPECT_EQ(row.cells[kParentColumn], kSaves[i].parent);
+      EXPECT_EQ(row.cells[kVerdictColumn], kSaves[i].verdict);
+      EXPECT_EQ(save.verdict, kSaves[i].verdict);
+    }
+    // The lines hold every save once: the main line from the first save to
+    // the latest, each branch in turn order.
+    std::vector<std::vector<std::string>> lines;
+    for (const std::vector<size_t>& line : game.lines) {
+      lines.emplace_back();
+      for (size_t i : line) lines.back().push_back(given[game.saves[i].row].cells[kFileNameColumn]);
+    }
+    EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"a", "b", "c", "d", "h"}, {"e", "f", "j"}, {"g"}, {"i"}}));
+    // As a tree: each branch right after the save it was played from, a
+    // branch of a branch within it, the save that continues nothing last.
+    std::vector<std::string> tree;
+    for (size_t i : TreeOrder(game)) tree.push_back(given[game.saves[i].row].cells[kFileNameColumn]);
+    EXPECT_EQ(tree, (std::vector<std::string>{"a", "b", "e", "g", "f", "j", "c", "d", "h", "i"}));
+    ASSERT_EQ(game.reloads.size(), 2u);
+    EXPECT_EQ(given[game.reloads[1].from].cells[kFileNameColumn], "e");
+    EXPECT_EQ(given[game.reloads[1].firstSave].cells[kFileNameColumn], "g");
+  }
+
+  // Without the branches and the save that continues nothing, the game is
+  // continuous, and its saves continue one another.
+  std::vector<SaveRow> mainLine;
+  for (const char* name : {"h", "c", "a", "d", "b"})
+    for (const SaveRow& row : rows)
+      if (row.cells[kFileNameColumn] == name) mainLine.push_back(row);
+  const std::vector<Game> games = GroupGames(mainLine);
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].verdict, "continuous");
+  EXPECT_TRUE(games[0].Continuous());
+  EXPECT_EQ(games[0].lines.size(), 1u);
 }
 
 // The replay decides where the sessions agree: a changed line, and a save

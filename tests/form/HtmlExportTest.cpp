@@ -190,10 +190,11 @@ TEST_F(HtmlExportTest, TheSavesPageExportsItsGamesAsATree) {
   const std::regex tree(
       "<ul class=\"tree\" id=\"game-1-tree\">\n"
       "<li data-file=\"a050.CivWarlordsSave\">.*first save</span>\n<ul>\n"
-      "<li data-file=\"a100.CivWarlordsSave\">.*continues the previous save</span>\n<ul>\n"
-      "<li data-file=\"a150.CivWarlordsSave\">.*does not continue the previous save; continues a100.CivWarlordsSave: "
-      ".*</li>\n</ul>\n</li>\n"
-      "<li data-file=\"a120.CivWarlordsSave\">.*continues a050.CivWarlordsSave: .*</li>\n</ul>\n</li>\n</ul>\n");
+      "<li data-file=\"a100.CivWarlordsSave\">.*continues a050.CivWarlordsSave \\(turn 50\\)</span>\n<ul>\n"
+      "<li data-file=\"a150.CivWarlordsSave\">.*\"verdict\">continues a100.CivWarlordsSave \\(turn 100\\)"
+      "</span></li>\n</ul>\n</li>\n"
+      "<li data-file=\"a120.CivWarlordsSave\">.*\"verdict broken\">reload: played again from a050.CivWarlordsSave "
+      "\\(turn 50\\); the main line goes on in a100.CivWarlordsSave</span></li>\n</ul>\n</li>\n</ul>\n");
   EXPECT_TRUE(std::regex_search(html, tree)) << html.substr(html.find("<ul class=\"tree\""), 2000);
   EXPECT_NE(html.find("<section id=\"game-2\""), std::string::npos);
   EXPECT_NE(html.find("&lt;i&gt;Another&lt;/i&gt;"), std::string::npos);

@@ -315,8 +315,8 @@ TEST(SaveTableText, CsvRowsAndAlignedText) {
             "file_name,file_date,player,leader,civilization,difficulty,game_speed,world_size,map_script,turn,date,"
             "game_status,game_score,final_score,kavrel_score,sessions,pre_sessions,play_sessions,"
             "average_session_time,playing_time,players,victories,options,game,continues_previous,continues,evidence,"
-            "rules_ok,rules_broken,error");
-  EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), "x.CivWarlordsSave,,\"Ann, Bo\",,,,,,,,,,812,,,,,,,,,,,,,,,,,\r\n");
+            "parent,line,verdict,rules_ok,rules_broken,rules_detail,error");
+  EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), "x.CivWarlordsSave,,\"Ann, Bo\",,,,,,,,,,812,,,,,,,,,,,,,,,,,,,,,\r\n");
 
   const std::string text = SaveTableText({row});
   const size_t second = text.find('\n') + 1;
@@ -611,7 +611,8 @@ TEST_F(SaveTableTest, SavesPageListsSortsFiltersAndFollowsItsFolder) {
   EXPECT_EQ(column(kFileNameColumn), (std::vector<std::string>{"a.CivWarlordsSave"}));
   page.filter.SetText("civwarlordssave zzq");
   EXPECT_TRUE(page.table.Rows().empty());
-  EXPECT_EQ(page.count.Text(), "0 of 3 saves, 1 could not be loaded");
+  // The count counts the rows shown.
+  EXPECT_EQ(page.count.Text(), "0 of 3 saves shown");
   EXPECT_FALSE(page.saveTable.Enabled());
   page.filter.SetText("");
 

@@ -122,10 +122,10 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
   form_.ClickCheckBox("GroupByGameCheckBox");
   const std::string player = page.table.Rows()[0][kPlayerColumn];
   ASSERT_FALSE(player.empty());
-  EXPECT_EQ(page.games.Rows(), (std::vector<std::vector<std::string>>{
-                                   {"1", "Tolvane Example", player, "4", "50 to 150",
-                                    "a120.CivWarlordsSave does not continue the save before it: " + evidence},
-                                   {"2", "Another", player, "2", "30 to 60", "continuous"}}));
+  EXPECT_EQ(page.games.Rows(),
+            (std::vector<std::vector<std::string>>{
+                {"1", "Tolvane Example", player, "4", "50 to 150", "1 reload: from turn 50 (a050.CivWarlordsSave)"},
+                {"2", "Another", player, "2", "30 to 60", "continuous"}}));
   EXPECT_EQ(Column(page.table, kFileNameColumn).size(), 7u);  // no game selected: every row
 
   // Each line narrows the rows to its game; "Compare Link" takes its first
@@ -136,10 +136,11 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
     std::vector<int> selected;  // save rows selected after the line
     std::optional<std::pair<const char*, const char*>> link;
   } kCases[] = {
-      {0, Names({"a050", "a100", "a120", "a150"}), {}, std::pair{"a100", "a120"}},
-      {0, Names({"a050", "a100", "a120", "a150"}), {3}, std::pair{"a120", "a150"}},
-      {0, Names({"a050", "a100", "a120", "a150"}), {1}, std::pair{"a100", "a120"}},  // continues: the game's link
-      {0, Names({"a050", "a100", "a120", "a150"}), {2, 3}, std::pair{"a100", "a120"}},
+      // As the game's tree: the branch a120 right after a050, which it was played from.
+      {0, Names({"a050", "a120", "a100", "a150"}), {}, std::pair{"a100", "a120"}},
+      {0, Names({"a050", "a120", "a100", "a150"}), {3}, std::pair{"a120", "a150"}},
+      {0, Names({"a050", "a120", "a100", "a150"}), {2}, std::pair{"a100", "a120"}},  // continues: the game's link
+      {0, Names({"a050", "a120", "a100", "a150"}), {2, 3}, std::pair{"a100", "a120"}},
       {1, Names({"b030", "b060"}), {}, std::nullopt},
       {1, Names({"b030", "b060"}), {1}, std::nullopt},
   };
@@ -165,16 +166,16 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
         EXPECT_EQ(form_.compare.evidence.Text(), row[kEvidenceColumn]);
       }
   }
-  EXPECT_EQ(page.count.Text(), "2 of 7 saves, 1 could not be loaded");
+  EXPECT_EQ(page.count.Text(), "2 of 7 saves shown");
 
   // The same two rows selected for "Compare" show the same comparison.
   page.OpenGame(0);
   page.table.Select({});
   form_.ClickButton("CompareLinkButton");
   const std::string linkVerdict = form_.compare.verdict.Text();
-  page.table.Select({1, 2});
+  page.table.Select({1, 2});  // in the tree, the branch a120 stands over a100
   form_.ClickButton("CompareButton");
-  EXPECT_EQ(compared_.back(), std::pair(Save("a100"), Save("a120")));
+  EXPECT_EQ(compared_.back(), std::pair(Save("a120"), Save("a100")));
   EXPECT_EQ(form_.compare.verdict.Text(), linkVerdict);
 
   // Sorted by their saves, the lines turn round and the game stays selected.

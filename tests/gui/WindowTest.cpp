@@ -1693,7 +1693,12 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QCOMPARE(QString::fromStdString(compare.earlier.Text()), a100);
   QCOMPARE(QString::fromStdString(compare.later.Text()), a120);
   QCOMPARE(compare.continues.Text(), "No");
-  QCOMPARE(compare.evidence.Text(), page.table.Rows()[1][form::kEvidenceColumn]);
+  // The evidence is that of a120's row (in the game's tree, wherever it stands).
+  const auto later = std::find_if(page.table.Rows().begin(), page.table.Rows().end(), [&](const auto& row) {
+    return QString::fromStdString(row[form::kFileNameColumn]) == QFileInfo(a120).fileName();
+  });
+  QVERIFY(later != page.table.Rows().end());
+  QCOMPARE(compare.evidence.Text(), (*later)[form::kEvidenceColumn]);
 
   // Enter on the other game's line: its save, the focus on the saves.
   s.window.Pages()->setCurrentIndex(s.TabOf(page));
@@ -1714,10 +1719,14 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QCOMPARE(QString::fromStdString(form::PathText(page.RulesPath())), rules);
   QCOMPARE(s.Widget<QLabel>(page.rulesFile)->text(), QStringLiteral("event.json"));
   QCOMPARE(s.Widget<QLabel>(page.rulesFile)->toolTip(), rules);
-  QCOMPARE(page.table.FlaggedRows(), std::vector<int>{2});
+  int a150Row = -1;  // where the games' trees put it
+  for (size_t r = 0; r < page.table.Rows().size(); ++r)
+    if (QString::fromStdString(page.table.Rows()[r][form::kFileNameColumn]) == QStringLiteral("a150.CivWarlordsSave"))
+      a150Row = int(r);
+  QCOMPARE(page.table.FlaggedRows(), std::vector<int>{a150Row});
   QCOMPARE(page.games.FlaggedRows(), std::vector<int>{0});
-  QVERIFY(table->model()->index(2, 0).data(Qt::BackgroundRole).isValid());
-  QVERIFY(!table->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+  QVERIFY(table->model()->index(a150Row, 0).data(Qt::BackgroundRole).isValid());
+  QVERIFY(!table->model()->index(a150Row == 1 ? 0 : 1, 0).data(Qt::BackgroundRole).isValid());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
 
   // The next window judges by the same rules; once the file is gone, the

@@ -29,23 +29,6 @@ const std::string& FileName(const SaveRow& row) { return row.cells[kFileNameColu
 
 std::string SaveId(size_t row) { return fmt::format("save-{}", row); }
 
-// What a rule allows, in words.
-std::string RuleText(const EventRule& rule) {
-  std::vector<std::string> parts;
-  if (!rule.allowed.empty()) {
-    std::vector<std::string> values;
-    for (const EventRule::Value& v : rule.allowed)
-      values.push_back(std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
-                                                              : std::to_string(std::get<int64_t>(v)));
-    parts.push_back(fmt::format("{}", fmt::join(values, " or ")));
-  }
-  if (rule.min) parts.push_back(fmt::format("at least {}", *rule.min));
-  if (rule.max) parts.push_back(fmt::format("at most {}", *rule.max));
-  if (!rule.includes.empty()) parts.push_back(fmt::format("includes {}", fmt::join(rule.includes, ", ")));
-  if (!rule.excludes.empty()) parts.push_back(fmt::format("excludes {}", fmt::join(rule.excludes, ", ")));
-  return fmt::format("{}", fmt::join(parts, "; "));
-}
-
 // Whether a cell holds a number (digits, signs, separators).
 bool Numeric(std::string_view text) {
   return !text.empty() && text.find_first_of("0123456789") != std::string_view::npos &&
@@ -133,15 +116,14 @@ class Writer {
   std::string TreeItem(const Game& game, size_t i, const std::map<size_t, std::vector<size_t>>& children) {
     const ChainedSave& save = game.saves[i];
     const SaveRow& row = in_.rows[save.row];
-    const bool broken = save.continuesPrevious == false;
+    const bool broken = BreaksCourse(save);
     std::string html =
         fmt::format("<li data-file=\"{}\"><a href=\"#{}\">{}</a> <span class=\"turn\">turn {}</span> ",
                     XmlEscaped(FileName(row)), SaveId(save.row), XmlEscaped(FileName(row)), row.lineage->gameTurn);
     if (in_.rules)
       html += fmt::format("<span class=\"rules{}\">[{}]</span> ", row.cells[kRulesOkColumn] == "yes" ? "" : " broken",
                           XmlEscaped(RulesVerdictText(row)));
-    html += fmt::format("<span class=\"verdict{}\">{}</span>", broken ? " broken" : "",
-                        XmlEscaped(VerdictText(save, in_.rows)));
+    html += fmt::format("<span class=\"verdict{}\">{}</span>", broken ? " broken" : "", XmlEscaped(save.verdict));
     const auto found = children.find(save.row);
     if (found != children.end()) {
       html += "\n<ul>\n";
@@ -228,8 +210,8 @@ class Writer {
     std::string html =
         fmt::format("<section id=\"{0}\" aria-labelledby=\"{0}-title\">\n<h3 id=\"{0}-title\">{1}</h3>\n",
                     SaveId(save.row), XmlEscaped(FileName(row)));
-    html += fmt::format("<p class=\"verdict{}\">{}</p>\n", save.continuesPrevious == false ? " broken" : "",
-                        XmlEscaped(VerdictText(save, in_.rows)));
+    html +=
+        fmt::format("<p class=\"verdict{}\">{}</p>\n", BreaksCourse(save) ? " broken" : "", XmlEscaped(save.verdict));
     html += "<dl class=\"fields\">\n";
     for (SaveColumnIndex column : kFigureColumns)
       html += fmt::format("<div class=\"field\"><dt>{}</dt><dd>{}</dd></div>\n",

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "form/exports/SaveTableText.h"
+
 namespace tolvane::form {
 
 namespace {
@@ -24,18 +26,32 @@ Json VerdictJson(const std::optional<bool>& verdict) { return verdict ? Json(*ve
 void AddRules(Json& object, const SaveRow& row) {
   object["rules_ok"] = row.loaded ? Json(row.cells[kRulesOkColumn] == "yes") : Json(nullptr);
   object["rules_broken"] = row.items[kRulesBrokenColumn].value_or(std::vector<std::string>());
+  const Json detail = RulesDetailJson(row);
+  object["rules_detail"] = detail.is_null() ? Json::array() : detail;
 }
 
-Json GamesArray(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
+Json GamesArray(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged,
+                const std::optional<std::vector<size_t>>& columns) {
   Json array = Json::array();
   for (const Game& game : games) {
     Json object;
     object["game"] = game.number;
     object["game_name"] = rows[game.saves.front().row].lineage->settings.front();
     object["continuous"] = game.Continuous();
+    object["verdict"] = game.verdict;
+    Json reloads = Json::array();
+    for (const Reload& reload : game.reloads)
+      reloads.push_back({{"from", FileName(rows[reload.from])},
+                         {"from_turn", rows[reload.from].lineage->gameTurn},
+                         {"first_save", FileName(rows[reload.firstSave])}});
+    object["reloads"] = std::move(reloads);
     Json saves = Json::array();
     for (const ChainedSave& save : game.saves) {
       const SaveRow& row = rows[save.row];
+      if (columns) {
+        saves.push_back(SaveRowJson(row, *columns));
+        continue;
+      }
       Json entry;
       entry["file_name"] = FileName(row);
       entry["turn"] = row.lineage->gameTurn;
@@ -43,6 +59,9 @@ Json GamesArray(const std::vector<Game>& games, const std::vector<SaveRow>& rows
       entry["continues_previous"] = VerdictJson(save.continuesPrevious);
       entry["continues"] = save.continues ? Json(FileName(rows[*save.continues])) : Json(nullptr);
       entry["evidence"] = save.evidence;
+      entry["parent"] = entry["continues"];
+      entry["line"] = LineName(save.line);
+      entry["verdict"] = save.verdict;
       if (judged) AddRules(entry, row);
       saves.push_back(std::move(entry));
     }
@@ -55,14 +74,23 @@ Json GamesArray(const std::vector<Game>& games, const std::vector<SaveRow>& rows
     apart["game"] = nullptr;
     apart["game_name"] = nullptr;
     apart["continuous"] = nullptr;
+    apart["verdict"] = nullptr;
+    apart["reloads"] = Json::array();
     Json saves = Json::array();
     for (size_t i : failed) {
+      if (columns) {
+        saves.push_back(SaveRowJson(rows[i], *columns));
+        continue;
+      }
       Json entry;
       entry["file_name"] = FileName(rows[i]);
       entry["turn"] = nullptr;
       entry["continues_previous"] = nullptr;
       entry["continues"] = nullptr;
       entry["evidence"] = nullptr;
+      entry["parent"] = nullptr;
+      entry["line"] = nullptr;
+      entry["verdict"] = nullptr;
       if (judged) AddRules(entry, rows[i]);
       entry["error"] = rows[i].cells[kErrorColumn];
       saves.push_back(std::move(entry));
@@ -75,8 +103,9 @@ Json GamesArray(const std::vector<Game>& games, const std::vector<SaveRow>& rows
 
 }  // namespace
 
-std::string GamesJson(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged) {
-  return GamesArray(games, rows, judged).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+std::string GamesJson(const std::vector<Game>& games, const std::vector<SaveRow>& rows, bool judged,
+                      const std::optional<std::vector<size_t>>& columns) {
+  return GamesArray(games, rows, judged, columns).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace tolvane::form

@@ -47,6 +47,9 @@ SavesPage::SavesPage(PageList& pages) : Page({"Saves", "SavesSheet"}, pages) {
     ShowRows();
   });
   groupByGame.OnClick([this] {
+    // Grouped, the saves stand as their games' trees until a header is
+    // clicked; ungrouped, by file name again.
+    table.SetSort(groupByGame.Checked() ? -1 : int(kFileNameColumn), true);
     ShowGames();
     ShowRows();
   });
@@ -208,8 +211,8 @@ void SavesPage::ChainGames() {
   for (Entry& entry : entries_) {
     // A save's game may change with the saves read since, its verdict with
     // the rules.
-    for (const size_t column : {kGameColumn, kContinuesPreviousColumn, kContinuesColumn, kEvidenceColumn,
-                                kRulesOkColumn, kRulesBrokenColumn}) {
+    for (const size_t column : {kGameColumn, kContinuesPreviousColumn, kContinuesColumn, kEvidenceColumn, kParentColumn,
+                                kLineColumn, kVerdictColumn, kRulesOkColumn, kRulesBrokenColumn, kRulesDetailColumn}) {
       entry.row.cells[column].clear();
       entry.row.values[column].reset();
       entry.row.items[column].reset();
@@ -275,10 +278,7 @@ void SavesPage::ShowGames() {
     const Entry& first = entryOf(game.saves.front());
     const SaveLineage& lineage = *first.row.lineage;
     const std::string& player = first.row.cells[kPlayerColumn];
-    std::string link = "continuous";
-    if (const ChainedSave* broken = game.FirstBrokenLink())
-      link = fmt::format("{} does not continue the save before it: {}", entryOf(*broken).row.cells[kFileNameColumn],
-                         broken->evidence);
+    std::string link = game.verdict;
     const int line = int(lines.size());
     bool breaks = false;
     for (const ChainedSave& save : game.saves) {
@@ -288,10 +288,12 @@ void SavesPage::ShowGames() {
     if (breaks) flagged.push_back(line);
     if (std::find(selectedGames_.begin(), selectedGames_.end(), lineage.settings) != selectedGames_.end())
       selectedLines.push_back(line);
-    lines.push_back(
-        {std::to_string(game.number), lineage.settings.front().empty() ? "(no name)" : lineage.settings.front(),
-         player.empty() ? "(no player shown)" : player, std::to_string(game.saves.size()),
-         fmt::format("{} to {}", lineage.gameTurn, entryOf(game.saves.back()).row.lineage->gameTurn), std::move(link)});
+    std::string name = lineage.settings.front().empty() ? "(no name)" : lineage.settings.front();
+    if (!game.distinction.empty()) name += " — " + game.distinction;
+    lines.push_back({std::to_string(game.number), std::move(name), player.empty() ? "(no player shown)" : player,
+                     std::to_string(game.saves.size()),
+                     fmt::format("{} to {}", lineage.gameTurn, entryOf(game.saves.back()).row.lineage->gameTurn),
+                     std::move(link)});
   }
   games.SetRows(std::move(lines), marked, std::move(flagged));
   games.SetSelection(std::move(selectedLines));
@@ -365,6 +367,20 @@ void SavesPage::ShowRows() {
   for (size_t i = 0; i < entries_.size(); ++i)
     if ((inGames.empty() || inGames[i]) && Matches(entries_[i].row)) shown_.push_back(i);
   const int column = table.SortColumn();
+  if (column < 0 && groupByGame.Checked()) {
+    // Grouped and not sorted: each game's saves as its tree, the games in
+    // the order of their lines, then the rows of no game.
+    std::vector<bool> isShown(entries_.size(), false), placed(entries_.size(), false);
+    for (const size_t i : shown_) isShown[i] = true;
+    std::vector<size_t> ordered;
+    ordered.reserve(shown_.size());
+    for (const size_t g : gameLines_)
+      for (const size_t at : TreeOrder(games_[g]))
+        if (const size_t row = games_[g].saves[at].row; isShown[row]) ordered.push_back(row), placed[row] = true;
+    for (const size_t i : shown_)
+      if (!placed[i]) ordered.push_back(i);
+    shown_ = std::move(ordered);
+  }
   if (column >= 0) {
     // A row without anything to sort by goes last either way; equal rows
     // keep the folder's order.
@@ -382,8 +398,10 @@ void SavesPage::ShowRows() {
   rows.reserve(shown_.size());
   int marked = -1;
   std::vector<int> flagged;
+  // The count line counts the rows shown.
   size_t failed = 0, unread = 0, breaking = 0;
-  for (const Entry& entry : entries_) {
+  for (const size_t i : shown_) {
+    const Entry& entry = entries_[i];
     failed += entry.state == State::Read && !entry.row.loaded;
     unread += entry.state == State::Skipped;
     breaking += entry.row.cells[kRulesOkColumn] == "no";
@@ -403,11 +421,13 @@ void SavesPage::ShowRows() {
   table.SetSelection(std::move(selectedRows));
   ShowCompare();
 
-  std::string text = shown_.size() == entries_.size() ? Saves(entries_.size())
-                                                      : fmt::format("{} of {}", shown_.size(), Saves(entries_.size()));
-  if (failed) text += fmt::format(", {} could not be loaded", failed);
-  if (unread) text += fmt::format(", {} not read", unread);
-  if (breaking) text += fmt::format(", {} break{} the rules", breaking, breaking == 1 ? "s" : "");
+  const bool narrowed = shown_.size() != entries_.size();
+  std::string text =
+      narrowed ? fmt::format("{} of {} shown", shown_.size(), Saves(entries_.size())) : Saves(entries_.size());
+  const std::string_view ofThem = narrowed ? " of them" : "";
+  if (failed) text += fmt::format(", {}{} could not be loaded", failed, ofThem);
+  if (unread) text += fmt::format(", {}{} not read", unread, ofThem);
+  if (breaking) text += fmt::format(", {}{} break{} the rules", breaking, ofThem, breaking == 1 ? "s" : "");
   count.SetText(folder_.empty() ? std::string() : text);
   saveTable.SetEnabled(!shown_.empty());
   exportHtml.SetEnabled(!shown_.empty());
