@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <new>
-#include <stdexcept>
 
+#include "form/Workers.h"
 #include "save/SaveError.h"
 
 namespace tolvane::form {
@@ -22,18 +21,16 @@ bool RunAtOnce(const Job& job) {
 
 namespace {
 
+// The text of a failure: a save's error as `saveErrorText` gives it, any
+// other as the worker helper words it.
 template <typename Text>
 std::string Classified(const std::exception_ptr& error, Text saveErrorText) {
   try {
     std::rethrow_exception(error);
   } catch (const SaveError& e) {
     return saveErrorText(e);
-  } catch (const std::bad_alloc&) {
-    return "There is not enough memory.";
-  } catch (const std::exception& e) {
-    return e.what();
   } catch (...) {
-    return "An unexpected error occurred.";
+    return FailureText(error);
   }
 }
 
