@@ -167,7 +167,7 @@ test('the games of the examples folder: the tree, the verdicts, the links', asyn
     // Each save's line of the text report, in the tree.
     const lines = await page.$$eval('ul.tree li', (all) => all.map((li) => {
       const own = (sel) => li.querySelector(`:scope > ${sel}`)?.textContent;
-      return `${li.dataset.file}  ${own('.turn')}  ${own('.rules')}  ${own('.verdict')}`;
+      return `${li.dataset.file}  ${own('.turn')}  ${own('.line')}  ${own('.rules')}  ${own('.verdict')}`;
     }));
     const expected = text.split('\n').filter((l) => l.startsWith('  ') && / turn \d+ /.test(l)).map((l) => l.trim());
     assert.deepEqual([...lines].sort(), [...expected].sort());

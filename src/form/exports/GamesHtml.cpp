@@ -118,8 +118,10 @@ class Writer {
     const SaveRow& row = in_.rows[save.row];
     const bool broken = BreaksCourse(save);
     std::string html =
-        fmt::format("<li data-file=\"{}\"><a href=\"#{}\">{}</a> <span class=\"turn\">turn {}</span> ",
-                    XmlEscaped(FileName(row)), SaveId(save.row), XmlEscaped(FileName(row)), row.lineage->gameTurn);
+        fmt::format("<li data-file=\"{}\"><a href=\"#{}\">{}</a> <span class=\"turn\">turn {}</span> "
+                    "<span class=\"line\">{}</span> ",
+                    XmlEscaped(FileName(row)), SaveId(save.row), XmlEscaped(FileName(row)), row.lineage->gameTurn,
+                    LineName(save.line));
     if (in_.rules)
       html += fmt::format("<span class=\"rules{}\">[{}]</span> ", row.cells[kRulesOkColumn] == "yes" ? "" : " broken",
                           XmlEscaped(RulesVerdictText(row)));
