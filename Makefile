@@ -89,9 +89,10 @@ tsan: deps
 	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 	  ctest --output-on-failure -j$(JOBS) -R '$(TSAN_TESTS)'
 
-# The naming rules of .clang-tidy over every source file below src/.
+# The naming rules of .clang-tidy over every source file below src/ (clang
+# reads the build's GCC options: one it does not know is no finding).
 tidy: build
-	run-clang-tidy -quiet -p $(BUILD) '$(CURDIR)/src/' > $(BUILD)/clang-tidy.log 2>&1 || \
+	run-clang-tidy -quiet -extra-arg=-Wno-unknown-warning-option -p $(BUILD) '$(CURDIR)/src/' > $(BUILD)/clang-tidy.log 2>&1 || \
 	  { grep -E 'error:|warning:' -A3 $(BUILD)/clang-tidy.log; exit 1; }
 	@echo "clang-tidy: no findings"
 
