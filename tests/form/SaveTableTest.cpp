@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <latch>
 #include <new>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
 #include "FormFixture.h"
+#include "Gate.h"
 #include "SaveWriter.h"
 #include "form/FigureText.h"
 #include "form/Games.h"
@@ -460,8 +460,7 @@ TEST_F(SaveTableTest, ACancelledRunDeliversNothingMore) {
   const std::vector<fs::path> paths(40, save);
   // Each row waits until the test lets it go on: two are under way when the
   // run is cancelled.
-  std::atomic<int> begun{0};
-  std::latch release(1);
+  tolvane::testing::Gate gate;
   std::atomic<size_t> delivered{0};
   std::atomic<bool> finished{false};
   SaveTableRun run(
@@ -470,18 +469,16 @@ TEST_F(SaveTableTest, ACancelledRunDeliversNothingMore) {
        .order = SaveTableRun::Order::Completion,
        .summarize =
            [&](const fs::path& path, const CalculatorSettings& settings, SaveBuffers& buffers, bool worldFrame) {
-             ++begun;
-             begun.notify_all();
-             release.wait();
+             gate.ArriveAndWait();
              return SummarizeSave(path, settings, buffers, worldFrame);
            }},
       [&](size_t, SaveRow) { ++delivered; }, [&] { finished = true; });
-  for (int seen = begun; seen < 2; seen = begun) begun.wait(seen);
+  gate.WaitForArrivals(2);
   run.Cancel();
-  release.count_down();
+  gate.Open();
   run.Wait();
   EXPECT_TRUE(finished);
-  EXPECT_EQ(begun, 2);  // no save begins after Cancel
+  EXPECT_EQ(gate.Arrived(), 2);  // no save begins after Cancel
   EXPECT_EQ(run.Done(), 2u);
   EXPECT_EQ(delivered, 0u);  // the two under way are read, but not delivered
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <latch>
 #include <new>
 #include <set>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Gate.h"
 #include "form/Workers.h"
 
 namespace tolvane::form::testing {
@@ -143,24 +143,17 @@ TEST(Workers, NoItemBeginsOnceAStopIsRequested) {
   // In the background: two items under way while the stop is requested end,
   // no other begins. (Without threads the constructor would wait on itself.)
   if (!BuildStartsThreads()) GTEST_SKIP() << "this build starts no thread";
-  std::atomic<int> begun{0};
-  std::latch release(1);
+  tolvane::testing::Gate gate;
   std::atomic<bool> finished{false};
   BackgroundItems items(
-      100, {.threads = 2},
-      [&](size_t, unsigned) {
-        ++begun;
-        begun.notify_all();
-        release.wait();
-      },
-      [&] { finished = true; });
-  for (int seen = begun; seen < 2; seen = begun) begun.wait(seen);
+      100, {.threads = 2}, [&](size_t, unsigned) { gate.ArriveAndWait(); }, [&] { finished = true; });
+  gate.WaitForArrivals(2);
   items.RequestStop();
   EXPECT_TRUE(items.StopToken().stop_requested());
-  release.count_down();
+  gate.Open();
   items.Wait();
   EXPECT_TRUE(finished);
-  EXPECT_EQ(begun, 2);
+  EXPECT_EQ(gate.Arrived(), 2);
 }
 
 }  // namespace
