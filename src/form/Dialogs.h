@@ -54,6 +54,9 @@ class Dialogs {
   // A passing note on the work done ("No next save in the folder."); the
   // window shows it in the status bar for a while.
   virtual void Notify(const std::string& /*text*/) {}
+  // The note of a file written at `path` (UTF-8): the window offers to open
+  // its folder beside the note.
+  virtual void NotifyWritten(const std::string& text, const std::string& /*path*/) { Notify(text); }
   // Puts a text (UTF-8) on the clipboard, as plain text and also under the
   // media type `mediaType` ("text/csv") when one is given.
   virtual void CopyText(const std::string& /*text*/, const std::string& /*mediaType*/) {}

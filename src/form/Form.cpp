@@ -53,7 +53,7 @@ void Form::BindButtons() {
                   saves.WriteTable(PathFromUtf8(file));
                   return true;
                 });
-    if (!path.empty()) dialogs_->Notify(fmt::format("The table of {} saves went to {}", rows, path));
+    if (!path.empty()) NoteWritten(fmt::format("The table of {} saves", rows), path);
   });
   saves.OnOpen([this](const std::filesystem::path& save) { Load(PathText(save)); });
   saves.exportHtml.OnClick([this] {
@@ -64,7 +64,7 @@ void Form::BindButtons() {
           WriteBytes(PathFromUtf8(file), saves.GamesPage());
           return true;
         });
-    if (!path.empty()) dialogs_->Notify("The page of the games went to " + path);
+    if (!path.empty()) NoteWritten("The page of the games", path);
   });
   // The Graph page's chart and its lines.
   graph.saveChart.OnClick([this] {
@@ -74,7 +74,7 @@ void Form::BindButtons() {
           graph.SaveChart(file, PathText(PathFromUtf8(shown_.path).filename()));
           return true;
         });
-    if (!path.empty()) dialogs_->Notify("The chart went to " + path);
+    if (!path.empty()) NoteWritten("The chart", path);
   });
   graph.copyData.OnClick([this] { dialogs_->CopyText(graph.DataCsv(), "text/csv"); });
   graph.saveData.OnClick([this] {
@@ -84,7 +84,7 @@ void Form::BindButtons() {
                   graph.SaveData(file);
                   return true;
                 });
-    if (!path.empty()) dialogs_->Notify("The chart's data went to " + path);
+    if (!path.empty()) NoteWritten("The chart's data", path);
   });
   saves.compare.OnClick([this] {
     if (const auto pair = saves.ComparedSaves()) Compare(PathText(pair->first), PathText(pair->second));
@@ -96,12 +96,13 @@ void Form::BindButtons() {
   saves.openRules.OnClick([this] {
     const std::filesystem::path& start = saves.RulesPath().empty() ? saves.Folder() : saves.RulesPath();
     const std::string path = dialogs_->AskRulesFile(start.empty() ? "" : PathText(start));
-    if (!path.empty()) saves.OpenRules(PathFromUtf8(path));
+    // A file the user picked that is refused stops the user, naming it.
+    if (!path.empty()) saves.OpenRules(PathFromUtf8(path), SavesPage::Refusal::Failure);
   });
   world.savePicture.OnClick([this] {
     const std::string path = WriteAs({"Save Picture", "PNG image (*.png)", ProposedFile("world.png"), "png"},
                                      [this](const std::string& file) { return world.SavePicture(file); });
-    if (!path.empty()) dialogs_->Notify("The picture went to " + path);
+    if (!path.empty()) NoteWritten("The picture", path);
   });
   world.saveTimelapse.OnClick([this] { SaveTimelapse(); });
   compare.saveComparison.OnClick([this] {
@@ -111,7 +112,7 @@ void Form::BindButtons() {
                   compare.WriteComparison(file);
                   return true;
                 });
-    if (!path.empty()) dialogs_->Notify("The comparison went to " + path);
+    if (!path.empty()) NoteWritten("The comparison", path);
   });
 }
 
@@ -131,7 +132,7 @@ void Form::SaveTimelapse() {
                                                                   const JobProgress& progress) -> JobEnd {
          write(path, *frames, stop, progress);
          return [this, path] {
-           dialogs_->Notify("The timelapse went to " + path);
+           NoteWritten("The timelapse", path);
            return true;
          };
        },
@@ -158,7 +159,7 @@ void Form::ExportHtml() {
     WriteBytes(PathFromUtf8(file), FormHtml(*this));
     return true;
   });
-  if (!path.empty()) dialogs_->Notify("The page went to " + path);
+  if (!path.empty()) NoteWritten("The page", path);
 }
 
 void Form::ShowGame() {
@@ -198,6 +199,29 @@ void Form::MoveSlider(std::string_view name, int position) {
 
 void Form::Load(const std::string& path) { Run(LoadJob(path)); }
 
+void Form::Reload() {
+  if (!loaded_ || shown_.path.empty()) return;
+  Job job = LoadJob(shown_.path);
+  job.work = [work = std::move(job.work), this](std::stop_token stop, const JobProgress& progress) -> JobEnd {
+    JobEnd end = work(std::move(stop), progress);
+    return [end = std::move(end), this] {
+      if (!end()) return false;
+      dialogs_->Notify("Reloaded " + PathText(PathFromUtf8(shown_.path).filename()));
+      return true;
+    };
+  };
+  Run(std::move(job));
+}
+
+void Form::LoadCancelled(const std::string& path) {
+  dialogs_->Notify("The load of " + PathText(PathFromUtf8(path).filename()) + " was cancelled.");
+  ShowLoadedPath();
+}
+
+void Form::ShowLoadedPath() {
+  if (loaded_ && !shown_.path.empty()) fileBar.savePath.SetText(shown_.path);
+}
+
 Job Form::LoadJob(const std::string& path) {
   return {
       .kind = JobKind::Load,
@@ -209,7 +233,12 @@ Job Form::LoadJob(const std::string& path) {
       .fail =
           [this, path](const std::exception_ptr& error) {
             messages_.AddFailure(FailureMessage(error, fmt::format("Cannot load \"{}\".", path)));
+            ShowLoadedPath();
           }};
+}
+
+void Form::NoteWritten(const std::string& what, const std::string& path) {
+  dialogs_->NotifyWritten(what + " went to " + path, path);
 }
 
 void Form::Compare(const std::string& first, const std::string& second) { Run(CompareJob(first, second)); }
@@ -338,6 +367,7 @@ bool Form::FinishLoad(LoadOutcome outcome) {
   // the previous save.
   if (!outcome.save) {
     messages_.AddFailure(std::move(outcome.error));
+    ShowLoadedPath();
     return false;
   }
   Show(std::move(*outcome.save));

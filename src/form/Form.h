@@ -157,6 +157,11 @@ class Form {
   // "Load File" with a path (typed, chosen, dropped, recent, Reload): runs
   // the load as a job.
   void Load(const std::string& path);
+  // "Reload" (F5): loads the loaded save again and notes "Reloaded NAME".
+  void Reload();
+  // The user cancelled the load of `path`: a note says so, and the Path
+  // field shows the loaded save's path again (as after a refused load).
+  void LoadCancelled(const std::string& path);
   // The job of a load: reads the save at `path` apart from the form (scored
   // with the Base page's factors), then shows it (FinishLoad). Whatever the
   // reading throws is a failure of the load, named in a message.
@@ -277,6 +282,11 @@ class Form {
   void Run(Job job);
   // "Save Timelapse…": the game's frames written as a job.
   void SaveTimelapse();
+  // The note "WHAT went to PATH" of a file written.
+  void NoteWritten(const std::string& what, const std::string& path);
+  // The Path field shows the loaded save's path again (after a load that
+  // failed or was cancelled); with none loaded it keeps what was typed.
+  void ShowLoadedPath();
 
   ControlList all_;
   Dialogs noDialogs_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,22 +18,27 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
 
+#include "gui/EditFocus.h"
 #include "gui/FileDialogs.h"
 #include "gui/PageKeys.h"
 #include "gui/Pages.h"
 #include "gui/QtText.h"
 #include "gui/SavesController.h"
+#include "gui/UserGuide.h"
 #include "version/Version.h"
 
 namespace tolvane::gui {
@@ -67,6 +73,12 @@ struct MainWindow::Asking : form::Dialogs {
   void Notify(const std::string& text) override {
     answers->Notify(text);
     window.note_ = Q(text);
+    window.writtenFolder_.clear();
+  }
+  void NotifyWritten(const std::string& text, const std::string& path) override {
+    answers->NotifyWritten(text, path);
+    window.note_ = Q(text);
+    window.writtenFolder_ = QFileInfo(Q(path)).absolutePath();
   }
   // The clipboard is the system's, whoever answers the questions.
   void CopyText(const std::string& text, const std::string& mediaType) override {
@@ -118,6 +130,7 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
   layout->addWidget(pages_, 1);
   setCentralWidget(central);
   AddPageKeys(this, pages_);
+  SelectOnlyWhenTabbedInto(this);
   statusBar();
 
   // Files are dropped on the window as a whole, not into an edit.
@@ -151,6 +164,19 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
   for (QWidget* widget :
        std::initializer_list<QWidget*>{loadingText_, loadCancel_, writingText_, writingBar_, writeCancel_})
     statusBar()->addPermanentWidget(widget);
+  // After a file is written, its note and a button that opens its folder,
+  // both until the next message.
+  openWritten_ = new QPushButton(QStringLiteral("Open Folder"));
+  openWritten_->setObjectName(QStringLiteral("OpenWrittenFolderButton"));
+  openWritten_->setFocusPolicy(Qt::NoFocus);
+  openWritten_->hide();
+  statusBar()->addWidget(openWritten_);
+  connect(openWritten_, &QPushButton::clicked, this, [this] {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(openWritten_->property("folder").toString()));
+  });
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+    if (message != openWritten_->property("note").toString()) openWritten_->hide();
+  });
   connect(jobs_, &JobRunner::RunningChanged, this, &MainWindow::ShowJobs);
   connect(jobs_, &JobRunner::Progressed, this, [this](form::JobKind kind, qint64 done, qint64 total) {
     if (kind != form::JobKind::Write) return;
@@ -233,11 +259,7 @@ void MainWindow::CreateMenus() {
   recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   connect(recent_, &RecentFiles::Changed, this, &MainWindow::FillRecentMenu);
   FillRecentMenu();
-  reload_ = file->addAction(QStringLiteral("Re&load"), this, [this] {
-    Run([this] {
-      if (form_->Loaded()) form_->Load(form_->LoadedPath());
-    });
-  });
+  reload_ = file->addAction(QStringLiteral("Re&load"), this, [this] { Run([this] { form_->Reload(); }); });
   reload_->setShortcut(QKeySequence(Qt::Key_F5));
   reload_->setEnabled(false);
   file->addSeparator();
@@ -255,6 +277,9 @@ void MainWindow::CreateMenus() {
   for (QAction* action : {open, reload_, quit}) addAction(action);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QAction* guide = help->addAction(QStringLiteral("&User Guide"), this, [this] { ShowUserGuide(this); });
+  guide->setShortcut(QKeySequence::HelpContents);
+  addAction(guide);
   help->addAction(QStringLiteral("&About Tolvane"), this,
                   [this] { QMessageBox::about(this, QStringLiteral("About Tolvane"), AboutText()); });
 }
@@ -333,11 +358,21 @@ bool MainWindow::Run(const Action& action, bool byUser) {
   // The program's own actions (rows that arrive) leave the status bar alone
   // unless they have something to say.
   if (byUser || form_->Messages().size() > before) ShowMessages(before);
-  if (!note_.isEmpty()) statusBar()->showMessage(note_, 5000);
-  note_.clear();
+  ShowNote();
   if (!failure.isEmpty()) messageBox_(failure);
   RunWaiting();
   return true;
+}
+
+void MainWindow::ShowNote() {
+  if (note_.isEmpty()) return;
+  // The note of a file written stays longer, with its folder's button.
+  openWritten_->setProperty("note", note_);
+  openWritten_->setProperty("folder", writtenFolder_);
+  statusBar()->showMessage(note_, writtenFolder_.isEmpty() ? 5000 : 15000);
+  openWritten_->setVisible(!writtenFolder_.isEmpty());
+  note_.clear();
+  writtenFolder_.clear();
 }
 
 void MainWindow::RunWaiting() {
@@ -409,6 +444,7 @@ bool MainWindow::Writing() const { return jobs_->Running(form::JobKind::Write); 
 void MainWindow::CancelLoad() {
   if (!Loading()) return;
   jobs_->Cancel(form::JobKind::Load);
+  Run([this, file = loadingFile_] { form_->LoadCancelled(file.toStdString()); }, /*byUser=*/false);
   Q_EMIT LoadFinished(false);
 }
 
@@ -465,8 +501,7 @@ void MainWindow::EndJob(const JobRunner::Ticket& ticket, const form::JobEnd& end
   Refresh();
   running_ = false;
   ShowMessages(before);
-  if (!note_.isEmpty()) statusBar()->showMessage(note_, 5000);
-  note_.clear();
+  ShowNote();
   if (!failure.isEmpty()) messageBox_(failure);
   AfterJob(ticket.kind, done);
   RunWaiting();
@@ -482,7 +517,11 @@ void MainWindow::AfterJob(form::JobKind kind, bool done) {
       Q_EMIT LoadFinished(done);
       break;
     case form::JobKind::Compare:
-      if (done) ShowTab(form_->compare);
+      if (done) {
+        // A new comparison is read from its top: the saves and the verdict.
+        ShowTab(form_->compare);
+        if (auto* area = qobject_cast<QScrollArea*>(pages_->currentWidget())) area->verticalScrollBar()->setValue(0);
+      }
       Q_EMIT ComparisonFinished(done);
       break;
     case form::JobKind::Write:

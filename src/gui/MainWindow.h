@@ -132,6 +132,9 @@ class MainWindow : public QMainWindow {
   // The messages from `from` on: failures in a message box, the others in
   // the status bar.
   void ShowMessages(size_t from);
+  // The note of the action that ended, for a while (a file written: with
+  // the button that opens its folder).
+  void ShowNote();
 
   // After a load: the title names the loaded file, and it heads the recent ones.
   void Remember();
@@ -159,7 +162,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<FileDialogs> fileDialogs_;
   std::unique_ptr<Asking> asking_;
   std::function<void(const QString&)> messageBox_;
-  QString note_;  // a note of the action under way for the status bar
+  QString note_;           // a note of the action under way for the status bar
+  QString writtenFolder_;  // the folder of the file the note says was written
+  QPushButton* openWritten_ = nullptr;
   bool running_ = false;
   std::vector<std::function<void()>> waiting_;  // the program's work waiting for an action to end
   std::vector<int> tabsVisible_;                // each page's visibility as its tab last took it (-1: not yet)

@@ -274,9 +274,7 @@ TEST(ReportProcess, LoadReplacesTheSaveShown) {
   json j = json::parse(failed.out);
   EXPECT_EQ(j["messages"].size(), 1u);
   j["messages"] = shown["messages"];
-  EXPECT_EQ(j["controls"]["Edit1"], dir + "/none.CivWarlordsSave");  // as typed
-  j["controls"]["Edit1"] = shown["controls"]["Edit1"];
-  EXPECT_EQ(j, shown);
+  EXPECT_EQ(j, shown);  // the Path field too shows the loaded save's path again
   EXPECT_EQ(Report(reloaded + " --load '" + dir + "/none.CivWarlordsSave'").out, "");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -99,6 +100,38 @@ TEST_F(ActionsTest, TheLoadedSaveIsTheFormsNotThePathFieldsText) {
   EXPECT_EQ(form_.Shown()->path, Save("one/b"));
   EXPECT_EQ(form_.LoadedPath(), Save("one/b"));
   EXPECT_EQ(form_.base.turn.Text(), turn);
+}
+
+// Every load says how it ended: a reload is noted by the save's name, a
+// cancelled load by the name of the save that was not loaded, and after a
+// load that failed or was cancelled the Path field shows the loaded save's
+// path again (with none loaded, what was typed stays to be mended).
+TEST_F(ActionsTest, EveryLoadSaysHowItEnded) {
+  form_.SetEditText("Edit1", "typed/x.CivWarlordsSave");
+  EXPECT_FALSE(form_.LoadFile(Save("one/missing")));
+  EXPECT_EQ(form_.fileBar.savePath.Text(), "typed/x.CivWarlordsSave");
+
+  ASSERT_TRUE(form_.LoadFile(Save("one/b")));
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::string note;
+  } kCases[] = {
+      {"a failed load", [&] { form_.Load(Save("one/missing")); }, ""},
+      {"a cancelled load", [&] { form_.LoadCancelled(Save("one/c")); }, "The load of c.CivWarlordsSave was cancelled."},
+      {"a reload", [&] { form_.Reload(); }, "Reloaded b.CivWarlordsSave"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    dialogs_.notes.clear();
+    form_.SetEditText("Edit1", "nowhere/x.CivWarlordsSave");
+    c.act();
+    EXPECT_EQ(form_.fileBar.savePath.Text(), Save("one/b"));
+    EXPECT_EQ(form_.LoadedPath(), Save("one/b"));
+    EXPECT_EQ(dialogs_.notes, c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
+  }
+  ASSERT_EQ(form_.Messages().size(), 2u);  // the two failed loads
+  EXPECT_TRUE(form_.IsFailure(1));
 }
 
 // Each load is followed once; a folder the user opens stays until the next

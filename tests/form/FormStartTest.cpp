@@ -43,7 +43,7 @@ TEST(FormStart, PagesSelectorsAndButtonsAsCreated) {
   EXPECT_TRUE(form.world.showCities.Checked());
   EXPECT_FALSE(form.world.showResources.Checked());
   EXPECT_TRUE(form.world.picture.Image().Empty());
-  EXPECT_EQ(Row(form.world.legend, 0), (std::vector<std::string>{"№", "Colour", "Player", "Plots", "Cities"}));
+  EXPECT_EQ(Row(form.world.legend, 0), (std::vector<std::string>{"№", "Colour", "Player", "Plots owned", "Cities"}));
   EXPECT_EQ(form.world.legend.RowCount(), 1);
   EXPECT_TRUE(form.Messages().empty());
   EXPECT_FALSE(form.Loaded());

@@ -30,12 +30,16 @@ namespace fs = std::filesystem;
 struct Answers : Dialogs {
   SaveFileAnswer answer;
   std::vector<SaveFileRequest> asked;
-  std::vector<std::string> notes;
+  std::vector<std::string> notes, written;
   SaveFileAnswer AskSaveFile(const SaveFileRequest& request) override {
     asked.push_back(request);
     return answer;
   }
   void Notify(const std::string& text) override { notes.push_back(text); }
+  void NotifyWritten(const std::string& text, const std::string& path) override {
+    Notify(text);
+    written.push_back(path);
+  }
 };
 
 std::string ReadAll(const fs::path& path) {
@@ -110,6 +114,10 @@ TEST_F(SaveButtonsTest, EachWritesWhatItsPageShowsUnderTheNameChosen) {
     ASSERT_TRUE(fs::exists(PathFromUtf8(Path(c.written))));
     EXPECT_EQ(ReadAll(PathFromUtf8(Path(c.written))), c.expected());
     EXPECT_EQ(answers_.notes.back().substr(answers_.notes.back().size() - Path(c.written).size()), Path(c.written));
+    // The window offers the written file's folder.
+    ASSERT_FALSE(answers_.written.empty());
+    EXPECT_EQ(answers_.written.back(), Path(c.written));
+    answers_.written.clear();
     fs::remove(PathFromUtf8(Path(c.written)));
   }
   EXPECT_TRUE(form_.Messages().empty());

@@ -234,6 +234,9 @@ TEST_F(SavesGamesTest, RulesFlagTheRowsThatBreakThemAndARefusedFileChangesNothin
   EXPECT_FALSE(page.OpenRules(dir_ / "gone.json"));
   ASSERT_EQ(form_.Messages().size(), 2u);
   EXPECT_EQ(form_.Messages()[0], PathText(bad) + ": The rules file has an unknown key \"nope\".");
+  // The file the user picked stops the user; one remembered from before is a note.
+  EXPECT_TRUE(form_.IsFailure(0));
+  EXPECT_FALSE(form_.IsFailure(1));
   EXPECT_EQ(form_.Messages()[1].rfind(PathText(dir_ / "gone.json") + ": ", 0), 0u) << form_.Messages()[1];
   EXPECT_EQ(page.RulesPath(), rules);
   EXPECT_EQ(page.rulesFile.Text(), "event.json");

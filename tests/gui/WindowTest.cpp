@@ -19,11 +19,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
@@ -51,6 +53,7 @@
 #include "gui/PictureView.h"
 #include "gui/SavesController.h"
 #include "gui/Screenshots.h"
+#include "gui/UserGuide.h"
 
 using tolvane::gui::MainWindow;
 using tolvane::gui::RecentFiles;
@@ -264,6 +267,8 @@ class WindowTest : public QObject {
   void tabKeysWorkWhereverTheFocusIs();
   void eachTabHoldsItsOwnPage();
   void aLoadTakesTheCalculatorsMessagesAway();
+  void onlyTabSelectsAnEditsText();
+  void userGuideReadsOffline();
 
  private:
   QTemporaryDir dir_;
@@ -807,6 +812,7 @@ void WindowTest::fileMenuOpensReloadsAndQuits() {
   QTest::keyClick(&s.window, Qt::Key_F5);
   QVERIFY(Settled(s.window));
   QVERIFY(s.form().base.turn.Text() != turn);
+  QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("Reloaded game.CivWarlordsSave"));
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
 
   const QString gone = folder.filePath(QStringLiteral("gone.CivWarlordsSave"));
@@ -996,10 +1002,15 @@ void WindowTest::worldPictureIsSaved() {
                   QImage::Format_RGBA8888)
                .pixel(5, 5));
   QVERIFY(s.boxes.isEmpty());
+  // The status bar says what went where, with a button for its folder.
+  QCOMPARE(s.window.statusBar()->currentMessage(), QStringLiteral("The picture went to ") + answer);
+  auto* openFolder = s.window.findChild<QPushButton*>(QStringLiteral("OpenWrittenFolderButton"));
+  QVERIFY(openFolder && openFolder->isVisible());
   answer = dir_.filePath(QStringLiteral("no such folder/world.png"));
   QTest::mouseClick(save, Qt::LeftButton);
   QCOMPARE(s.boxes.size(), 1);
   QVERIFY(s.boxes.front().contains(QStringLiteral("no such folder")));
+  QVERIFY(!openFolder->isVisible());
   answer.clear();  // cancelled: nothing happens
   QTest::mouseClick(save, Qt::LeftButton);
   QCOMPARE(s.boxes.size(), 1);
@@ -1585,6 +1596,16 @@ void WindowTest::twoSavesCompared() {
   QVERIFY(button->isEnabled());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
 
+  // Scrolled down on a small screen, the page starts at its top with the
+  // next comparison.
+  s.window.resize(800, 600);
+  s.window.Pages()->setCurrentIndex(s.TabOf(compare));
+  auto* area = qobject_cast<QScrollArea*>(s.window.Pages()->currentWidget());
+  QVERIFY(area);
+  QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  s.window.Pages()->setCurrentIndex(s.TabOf(page));
+
   // Shift held while dropping: the loaded save against the dropped one.
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(d)});
@@ -1594,6 +1615,7 @@ void WindowTest::twoSavesCompared() {
   QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
   QCoreApplication::sendEvent(&s.window, &dropped);
   QTRY_COMPARE(QString::fromStdString(compare.later.Text()), d);
+  QCOMPARE(area->verticalScrollBar()->value(), 0);
   QCOMPARE(QString::fromStdString(compare.earlier.Text()), example_);
   QCOMPARE(compare.continues.Text(), "No");
   QCOMPARE(compare.evidence.Text(),
@@ -2120,4 +2142,59 @@ void WindowTest::aLoadTakesTheCalculatorsMessagesAway() {
 }
 
 QTEST_MAIN(WindowTest)
+// The focus that moves on from a widget disabled under it comes to the Path
+// field without selecting its text (typing would replace it); Tab still
+// selects it.
+void WindowTest::onlyTabSelectsAnEditsText() {
+  Session s(example_);
+  QVERIFY(s.loaded);
+  auto* path = s.Widget<QLineEdit>(s.form().fileBar.savePath);
+  QVERIFY(path && !path->text().isEmpty());
+  // A button of the window, just before the Path field in the focus chain.
+  auto* before = new QPushButton(QStringLiteral("Before"), path->parentWidget());
+  QWidget::setTabOrder(before, path);
+  before->show();
+  before->setFocus(Qt::OtherFocusReason);
+  QVERIFY(before->hasFocus());
+  before->setEnabled(false);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  QVERIFY(path->hasFocus());
+  QVERIFY(!path->hasSelectedText());
+  before->setEnabled(true);
+  before->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  QVERIFY(path->hasFocus());
+  QCOMPARE(path->selectedText(), path->text());
+  delete before;
+}
+
+// Help ▸ User Guide shows the README's part for users, its pictures and
+// the documents it links to, from inside the program.
+void WindowTest::userGuideReadsOffline() {
+  Session s;
+  QVERIFY(s.active);
+  QAction* guide = nullptr;
+  for (QAction* a : s.window.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("&User Guide")) guide = a;
+  QVERIFY(guide);
+  guide->trigger();
+  auto* browser = s.window.findChild<QTextBrowser*>(QStringLiteral("UserGuideBrowser"));
+  QVERIFY(browser);
+  const QString text = browser->toPlainText();
+  QVERIFY(text.contains(QStringLiteral("What it does")));
+  QVERIFY(text.contains(QStringLiteral("tolvane-report")));
+  QVERIFY(!text.contains(QStringLiteral("Architecture")));
+  QVERIFY(!browser->document()
+               ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("docs/screenshots/15-saves-grouped.png")))
+               .isNull());
+  browser->setSource(QUrl(QStringLiteral("docs/games.md")));
+  QVERIFY(browser->toPlainText().contains(QStringLiteral("rules")));
+  guide->trigger();  // one window, raised
+  QCOMPARE(s.window.findChildren<QTextBrowser*>(QStringLiteral("UserGuideBrowser")).size(), 1);
+  QCOMPARE(tolvane::gui::UserGuideText(QStringLiteral("# T\nfor users\n## Development\nfor us\n")),
+           QStringLiteral("# T\nfor users\n"));
+}
+
 #include "WindowTest.moc"

@@ -331,10 +331,14 @@ std::optional<std::pair<fs::path, fs::path>> SavesPage::LinkedSaves() const {
   return std::nullopt;
 }
 
-bool SavesPage::OpenRules(const fs::path& path) {
+bool SavesPage::OpenRules(const fs::path& path, Refusal refusal) {
   EventRulesRead read = ReadEventRules(path);
   if (!read.rules) {
-    messages_.Add(fmt::format("{}: {}", PathText(path), read.error));
+    std::string message = fmt::format("{}: {}", PathText(path), read.error);
+    if (refusal == Refusal::Failure)
+      messages_.AddFailure(std::move(message));
+    else
+      messages_.Add(std::move(message));
     return false;
   }
   rules_ = std::move(read.rules);

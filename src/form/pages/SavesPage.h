@@ -172,7 +172,10 @@ class SavesPage : public Page {
   // Judges the rows by the rules file at `path` from now on. A file that
   // cannot be read or is refused adds a message naming it and changes
   // nothing: the rules in use before stay. True when the file is in use.
-  bool OpenRules(const std::filesystem::path& path);
+  // The message is a failure (the window stops the user with it) for a
+  // file the user has just picked, a note for one remembered from before.
+  enum class Refusal { Note, Failure };
+  bool OpenRules(const std::filesystem::path& path, Refusal refusal = Refusal::Note);
   // The page of "Export HTML…": the games of the saves shown (filtered)
   // that were read, with their verdicts and the rules' (GamesHtml).
   std::string GamesPage() const;

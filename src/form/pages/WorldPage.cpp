@@ -31,7 +31,7 @@ std::string NameOf(const std::array<std::string_view, N>& names, int16_t value) 
 WorldPage::WorldPage(PageList& pages) : Page({"World", "WorldSheet"}, pages) {
   int col = 0;
   for (const auto& [header, width] :
-       {std::pair{"№", 24}, {"Colour", 36}, {"Player", 100}, {"Plots", 40}, {"Cities", 40}}) {
+       {std::pair{"№", 24}, {"Colour", 36}, {"Player", 100}, {"Plots owned", 70}, {"Cities", 40}}) {
     legend.SetCell(col, 0, header);
     legend.SetColWidth(col++, width);
   }

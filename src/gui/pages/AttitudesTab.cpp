@@ -93,8 +93,17 @@ QWidget* BuildAttitudesPage(Binder& b, form::AttitudesPage& page) {
   summary->addWidget(b.Caption(page.summary));
   summary->addWidget(b.Edit(page.summary), 1);
 
+  // Most terms exist only while the game runs: the page says so, and their
+  // boxes are disabled.
+  QLabel* held = Binder::Text(
+      QStringLiteral("A save holds three of these terms: Base Attitude, Handicap and Aggressive AI (Human). "
+                     "The game keeps the others only while it runs; their boxes stay greyed."));
+  held->setObjectName(QStringLiteral("AttitudesHeldL"));
+  held->setWordWrap(true);
+
   auto* layout = new QVBoxLayout;
   layout->addLayout(top);
+  layout->addWidget(held);
   layout->addLayout(body, 1);
   layout->addLayout(summary);
   return kit::Page(page, layout);

@@ -98,9 +98,18 @@ QWidget* BuildComparePage(Binder& b, form::ComparePage& page) {
   }
   fields->hide();
 
-  auto* tables = new QHBoxLayout;
-  tables->addWidget(WideGrid(b, page.settings), 1);
-  tables->addWidget(WideGrid(b, page.span), 1);
+  auto* tables = new QWidget;
+  auto* tableRow = new QHBoxLayout(tables);
+  tableRow->setContentsMargins(0, 0, 0, 0);
+  tableRow->addWidget(WideGrid(b, page.settings), 1);
+  tableRow->addWidget(WideGrid(b, page.span), 1);
+
+  auto* players = new QWidget;
+  auto* playerColumn = new QVBoxLayout(players);
+  playerColumn->setContentsMargins(0, 0, 0, 0);
+  playerColumn->setSpacing(2);
+  playerColumn->addWidget(new QLabel(QString::fromStdString(page.players.Description())));
+  playerColumn->addWidget(b.Grid(page.players), 1);
 
   auto* lists = new QSplitter(Qt::Horizontal);
   const std::pair<const form::Label*, const form::RichText*> texts[] = {{&page.replayHeading, &page.replayAdded},
@@ -111,18 +120,28 @@ QWidget* BuildComparePage(Binder& b, form::ComparePage& page) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     column->addWidget(b.Label(*heading));
-    column->addWidget(b.Rich(*text), 1);
+    QWidget* list = b.Rich(*text);
+    // At least eight lines of the replay and the log, whatever the window.
+    list->setMinimumHeight(list->fontMetrics().lineSpacing() * 8 + 2 * Binder::Scaled(4));
+    column->addWidget(list, 1);
     lists->addWidget(box);
   }
+
+  // The tables, the players and the lists share the page's height; the user
+  // moves their borders.
+  auto* parts = new QSplitter(Qt::Vertical);
+  parts->setObjectName(QStringLiteral("CompareSplitter"));
+  parts->setChildrenCollapsible(false);
+  for (QWidget* part : {tables, players, static_cast<QWidget*>(lists)}) parts->addWidget(part);
+  parts->setStretchFactor(0, 2);
+  parts->setStretchFactor(1, 2);
+  parts->setStretchFactor(2, 3);
 
   auto* layout = new QVBoxLayout;
   layout->addLayout(saves);
   layout->addLayout(verdictRow);
   layout->addWidget(fields);
-  layout->addLayout(tables, 3);
-  layout->addWidget(new QLabel(QString::fromStdString(page.players.Description())));
-  layout->addWidget(b.Grid(page.players), 3);
-  layout->addWidget(lists, 2);
+  layout->addWidget(parts, 1);
   return kit::Page(page, layout);
 }
 
