@@ -170,7 +170,7 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
   openWritten_->setObjectName(QStringLiteral("OpenWrittenFolderButton"));
   openWritten_->setFocusPolicy(Qt::NoFocus);
   openWritten_->hide();
-  statusBar()->addWidget(openWritten_);
+  statusBar()->addPermanentWidget(openWritten_);
   connect(openWritten_, &QPushButton::clicked, this, [this] {
     QDesktopServices::openUrl(QUrl::fromLocalFile(openWritten_->property("folder").toString()));
   });

@@ -97,7 +97,7 @@ QWidget* BuildAttitudesPage(Binder& b, form::AttitudesPage& page) {
   // boxes are disabled.
   QLabel* held = Binder::Text(
       QStringLiteral("A save holds three of these terms: Base Attitude, Handicap and Aggressive AI (Human). "
-                     "The game keeps the others only while it runs; their boxes stay greyed."));
+                     "The greyed terms exist only while the game runs."));
   held->setObjectName(QStringLiteral("AttitudesHeldL"));
   held->setWordWrap(true);
 
