@@ -72,12 +72,18 @@ test: web check
 	$(MAKE) --no-print-directory tidy
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF $(OURS)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) -E '$(NOT_UNDER_ASAN)'
 	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory windows
 	$(MAKE) --no-print-directory package
 	lintian --fail-on error,warning --display-info tolvane_*.deb
 	$(SUDO) tests/package/check-package.sh tolvane_*.deb
+
+# The browser's tests hold the page (the same WebAssembly in every build)
+# against tolvane-report's JSON: the plain build runs them, and the report's
+# own tests run under the sanitizers (the browser's would add four minutes
+# to each make test for code that the sanitizers do not see: the page's).
+NOT_UNDER_ASAN = ^(web_engine|web_page|web_saves|browser_pages)$$
 
 # ThreadSanitizer over the tests without Qt that run threads: the worker
 # helper, the table of many saves and its games, the timelapse, the load
