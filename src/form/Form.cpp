@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "form/SaveComparison.h"
 #include "form/exports/FormHtml.h"
@@ -421,16 +423,29 @@ void Form::AdoptCalculators(const CalculatorSettings& settings) {
 std::string Form::MapText() const { return form::MapText(analysis_); }
 
 void Form::SaveFile(const std::string& imagePath, const std::string& mapPath) {
+  bool imageWritten = false, mapWritten = false;
   try {
     if (!imagePath.empty()) WriteSaveImage(PathFromUtf8(imagePath), shown_.image);
+    imageWritten = !imagePath.empty();
   } catch (...) {
     messages_.AddFailure(FailureMessage(std::current_exception(), fmt::format("Cannot write \"{}\".", imagePath)));
   }
   try {
     WriteBytes(PathFromUtf8(mapPath), MapText());
+    mapWritten = true;
   } catch (...) {
     messages_.AddFailure(FailureMessage(std::current_exception(), fmt::format("Cannot write \"{}\".", mapPath)));
   }
+  // The map's name is relative to the working folder: the note names it in full.
+  std::error_code error;
+  const std::filesystem::path mapFile = std::filesystem::absolute(PathFromUtf8(mapPath), error);
+  const std::string mapText = error ? mapPath : PathText(mapFile);
+  if (imageWritten && mapWritten)
+    dialogs_->NotifyWritten(fmt::format("The save went to {} and its map to {}", imagePath, mapText), imagePath);
+  else if (imageWritten)
+    NoteWritten("The save", imagePath);
+  else if (mapWritten)
+    NoteWritten("The map", mapText);
 }
 
 }  // namespace tolvane::form

@@ -121,6 +121,14 @@ TEST_F(SaveButtonsTest, EachWritesWhatItsPageShowsUnderTheNameChosen) {
     fs::remove(PathFromUtf8(Path(c.written)));
   }
   EXPECT_TRUE(form_.Messages().empty());
+  // "Save File" names both files it wrote, or the map alone when no save was asked for.
+  form_.SaveFile(Path("out/copy.CivWarlordsSave"), Path("out/map.txt"));
+  EXPECT_EQ(answers_.notes.back(),
+            "The save went to " + Path("out/copy.CivWarlordsSave") + " and its map to " + Path("out/map.txt"));
+  EXPECT_EQ(answers_.written.back(), Path("out/copy.CivWarlordsSave"));
+  form_.SaveFile("", Path("out/map.txt"));
+  EXPECT_EQ(answers_.notes.back(), "The map went to " + Path("out/map.txt"));
+  EXPECT_EQ(answers_.written.back(), Path("out/map.txt"));
   // The picture is proposed after the loaded save, beside it.
   answers_.answer = {};
   form_.ClickButton("WorldSavePictureButton");

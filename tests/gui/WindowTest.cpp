@@ -1691,6 +1691,22 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   }
   QVERIFY(table->viewport()->height() >= 3 * table->verticalHeader()->defaultSectionSize());
   QVERIFY(games->viewport()->height() >= 2 * games->verticalHeader()->defaultSectionSize());
+  // Grouped, the referee's columns come first, File in view; ungrouped,
+  // every column stands in its order again.
+  QHeaderView* columns = table->horizontalHeader();
+  const std::vector<int> kRefereeColumns = {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn,
+                                            form::kRulesBrokenColumn, form::kErrorColumn};
+  for (size_t visual = 0; visual < kRefereeColumns.size(); ++visual)
+    QCOMPARE(columns->logicalIndex(int(visual)), kRefereeColumns[visual]);
+  QCOMPARE(columns->sectionViewportPosition(form::kFileNameColumn), 0);
+  QVERIFY(columns->sectionViewportPosition(form::kVerdictColumn) < table->viewport()->width());
+  s.window.Pages()->currentWidget()->setFocus();
+  QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
+  QTRY_VERIFY(!page.groupByGame.Checked());
+  for (int column = 0; column < columns->count(); ++column) QCOMPARE(columns->logicalIndex(column), column);
+  QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
+  QTRY_VERIFY(page.groupByGame.Checked());
+  QCOMPARE(columns->logicalIndex(0), int(form::kFileNameColumn));
 
   // Tab goes from the rules' buttons ("Drop Rules" is disabled) to the
   // games, then to the saves.

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "form/SaveTable.h"
 #include "gui/Pages.h"
 #include "gui/QtText.h"
 
@@ -32,6 +34,22 @@ void Mnemonic(Binder& b, const form::Control& control, Widget* widget, QChar key
     if (at >= 0) text.insert(at, QLatin1Char('&'));
     widget->setText(text);
   });
+}
+
+// Grouped by game, the columns a referee reads come first: the file, its
+// turn, its verdict, the rules it breaks and why it could not be read; the
+// others follow in their order. Not grouped, every column stands in its
+// order. (The order shown only: the table's columns stay the form's.)
+void ArrangeColumns(QHeaderView* header, bool forReferee) {
+  std::vector<int> order;
+  if (forReferee)
+    order = {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn, form::kRulesBrokenColumn,
+             form::kErrorColumn};
+  for (int column = 0; column < header->count(); ++column)
+    if (std::find(order.begin(), order.end(), column) == order.end()) order.push_back(column);
+  for (int visual = 0; visual < int(order.size()); ++visual)
+    if (header->visualIndex(order[size_t(visual)]) != visual)
+      header->moveSection(header->visualIndex(order[size_t(visual)]), visual);
 }
 
 }  // namespace
@@ -90,7 +108,10 @@ QWidget* BuildSavesPage(Binder& b, form::SavesPage& page) {
   gameLines->setTabKeyNavigation(false);
   // The link's verdict, the longest text, takes the width left.
   gameLines->horizontalHeader()->setStretchLastSection(true);
-  b.Watch(page.groupByGame, [gameLines, &page] { gameLines->setVisible(page.groupByGame.Checked()); });
+  b.Watch(page.groupByGame, [gameLines, table, &page] {
+    gameLines->setVisible(page.groupByGame.Checked());
+    ArrangeColumns(table->horizontalHeader(), page.groupByGame.Checked());
+  });
   // Double-click or Enter on a game shows its saves and goes to them.
   QObject::connect(gameLines, &QTableView::activated, table, [&b, &page, table](const QModelIndex& index) {
     b.Run([&page, line = index.row()] { page.OpenGame(line); });
