@@ -149,9 +149,9 @@ screenshots: build
 # The libraries, tolvane-report.exe and the tests without Qt, cross-built for
 # Windows with MinGW-w64 into build-windows/; the tests run under Wine
 # (cmake/wine-run.sh). Wine's _popen loses a child's exit status or its
-# output now and then (once in about ten runs of report_test here, never the
-# same case twice): a test program that fails runs once more, and fails the
-# build only if it fails again.
+# output now and then (3 of 16 runs of report_test here, in different
+# cases): a test program that fails runs once more, and fails the build only
+# if it fails again.
 windows: deps
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF $(OURS)
