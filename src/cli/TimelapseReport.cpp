@@ -75,9 +75,17 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
     return 1;
   }
   const form::Game& game = games[size_t(request.game > 0 ? request.game - 1 : 0)];
+  const int line = form::ParseLine(request.line).value_or(0);
+  const std::vector<size_t> played = form::SavesPlayed(game, line);
+  if (played.empty()) {
+    const size_t branches = game.lines.empty() ? 0 : game.lines.size() - 1;
+    err << fmt::format("tolvane-report: --line {}: game {} has {}.\n", request.line, game.number,
+                       branches == 0 ? "no branch" : fmt::format("{} branch{}", branches, branches == 1 ? "" : "es"));
+    return 2;
+  }
   std::vector<std::shared_ptr<const form::WorldFrame>> frames;
-  for (const form::ChainedSave& save : game.saves) {
-    const form::SaveRow& row = rows[save.row];
+  for (const size_t i : played) {
+    const form::SaveRow& row = rows[game.saves[i].row];
     if (!row.world || row.world->world.width == 0 || row.world->world.height == 0) {
       err << fmt::format(
           "tolvane-report: left out \"{}\": the save shows no map (its first slot has a password, or "
@@ -87,6 +95,7 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
       continue;
     }
     frames.push_back(row.world);
+    options.labels.push_back(form::SaveLabel(game.saves[i], FileName(row)));
   }
   std::vector<uint8_t> gif;
   try {

@@ -16,6 +16,7 @@ struct TimelapseRequest {
   std::string output;          // the GIF to write
   TableOptions table;          // the saves to read (paths, recursive, jobs, progress)
   int game = 0;                // the game's number as --games numbers them; 0: the only one
+  std::string line = "main";   // the line played, as --line takes it (form::ParseLine)
   form::TimelapseOptions gif;  // pixels per plot, milliseconds per frame
   // The World page's check boxes clicked (their names), which give the layers.
   std::vector<std::string> checks;
@@ -28,8 +29,8 @@ struct TimelapseRequest {
 // loaded, which belongs to no game, is named but does not count), or not
 // written (its reason on `err`, nothing left in its place; a target that
 // cannot be written is refused before any save is read), 2 when the
-// saves hold several games and none is picked, the game picked does not
-// exist, a check box clicked is not one of the World page's, or the build
+// saves hold several games and none is picked, the game picked (or its
+// branch) does not exist, a check box clicked is not one of the World page's, or the build
 // cannot write a timelapse.
 int WriteTimelapse(const TimelapseRequest& request, std::ostream& err);
 

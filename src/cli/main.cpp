@@ -22,6 +22,7 @@
 #include "cli/TableReport.h"
 #include "cli/TimelapseReport.h"
 #include "form/Form.h"
+#include "form/Games.h"
 #include "save/Platform.h"
 #include "version/Version.h"
 
@@ -38,6 +39,7 @@ constexpr const char* kFooter =
     "  tolvane-report --games saves/ --rules event-rules.json\n"
     "  tolvane-report --compare turn-120.CivWarlordsSave turn-180.CivWarlordsSave\n"
     "  tolvane-report --timelapse game.gif saves/ --game 1\n"
+    "  tolvane-report --timelapse branch.gif saves/ --game 1 --line \"branch 1\"\n"
     "\n"
     "Actions run after the load in the order given, through the same handlers as in the window.\n"
     "Every file to be written is checked before any save is read.\n"
@@ -47,8 +49,8 @@ constexpr const char* kFooter =
     "refused rules file.\n"
     "With --compare: 0 both saves loaded (whatever the verdict), 1 one did not, 2 usage error.\n"
     "With --timelapse: 0 written, 1 written without the saves that could not be loaded (with --game: without\n"
-    "saves of that game) or not written at all, 2 usage error, several games and no --game, or a build that\n"
-    "cannot write a timelapse.";
+    "saves of that game) or not written at all, 2 usage error, several games and no --game, a game or branch\n"
+    "the saves do not hold, or a build that cannot write a timelapse.";
 
 // What the command line asks for, each mode's part apart.
 struct Request {
@@ -220,6 +222,19 @@ int main(int argc, char** argv) {
            app.add_option("--game", r.timelapse.game, "With --timelapse: the game's number as --games numbers them")
                ->type_name("N")
                ->check(CLI::Range(1, 1 << 30)));
+  modes.In({Mode::Timelapse},
+           app.add_option("--line", r.timelapse.line,
+                          "With --timelapse: the game's line to play: main (the default), all (every save in turn "
+                          "order) or \"branch K\" (branch K as it was played, from the game's first save)")
+               ->type_name("LINE")
+               ->check(CLI::Validator(
+                   [](const std::string& text) {
+                     return tolvane::form::ParseLine(text)
+                                ? std::string()
+                                : "--line takes main, all or \"branch K\" (such as \"branch 2\" or branch-2), not " +
+                                      text;
+                   },
+                   "", "")));
   modes.In({Mode::Timelapse},
            app.add_option("--frame-ms", r.timelapse.gif.frameMs,
                           "With --timelapse: how long each frame stays, in milliseconds (default 700)")

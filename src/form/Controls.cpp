@@ -286,7 +286,8 @@ void Grid::RestoreStartState() {
 Table::Table(ControlList& list, const ControlIdentity& identity, std::vector<std::string> headers)
     : Control(list, ControlKind::Table, identity), headers_(std::move(headers)) {}
 
-void Table::SetRows(std::vector<std::vector<std::string>> rows, int marked, std::vector<int> flagged) {
+void Table::SetRows(std::vector<std::vector<std::string>> rows, int marked, std::vector<int> flagged,
+                    std::vector<FailedRow> failed) {
   for (const auto& row : rows)
     if (row.size() != headers_.size())
       throw std::logic_error(
@@ -296,15 +297,30 @@ void Table::SetRows(std::vector<std::vector<std::string>> rows, int marked, std:
   flagged.erase(std::unique(flagged.begin(), flagged.end()), flagged.end());
   if (!flagged.empty() && (flagged.front() < 0 || flagged.back() >= int(rows.size())))
     throw std::out_of_range(fmt::format("{}: a flag on no row", Name()));
+  std::sort(failed.begin(), failed.end(), [](const FailedRow& a, const FailedRow& b) { return a.row < b.row; });
+  for (size_t i = 0; i < failed.size(); ++i)
+    if (failed[i].row < 0 || failed[i].row >= int(rows.size()) || (i > 0 && failed[i].row == failed[i - 1].row))
+      throw std::out_of_range(fmt::format("{}: a failure on no row, or twice on one", Name()));
   rows_ = std::move(rows);
   marked_ = marked;
   flagged_ = std::move(flagged);
+  failed_.clear();
+  failures_.clear();
+  for (FailedRow& f : failed) {
+    failed_.push_back(f.row);
+    failures_.push_back(std::move(f.why));
+  }
   selected_.clear();
   ++rowsRevision_;
   Changed();
 }
 
 bool Table::Flagged(int row) const { return std::binary_search(flagged_.begin(), flagged_.end(), row); }
+
+const std::string* Table::Failure(int row) const {
+  const auto at = std::lower_bound(failed_.begin(), failed_.end(), row);
+  return at != failed_.end() && *at == row ? &failures_[size_t(at - failed_.begin())] : nullptr;
+}
 
 void Table::SetSelection(std::vector<int> rows) {
   std::erase_if(rows, [this](int row) { return row < 0 || row >= int(rows_.size()); });
@@ -333,7 +349,7 @@ void Table::ClickHeader(int column) {
   if (onSort_) onSort_();
 }
 
-void Table::KeepStartState() { start_ = {rows_, sortColumn_, ascending_, marked_, flagged_}; }
+void Table::KeepStartState() { start_ = {rows_, sortColumn_, ascending_, marked_, flagged_, failed_, failures_}; }
 
 void Table::RestoreStartState() {
   rows_ = start_.rows;
@@ -341,6 +357,8 @@ void Table::RestoreStartState() {
   ascending_ = start_.ascending;
   marked_ = start_.marked;
   flagged_ = start_.flagged;
+  failed_ = start_.failed;
+  failures_ = start_.failures;
   selected_.clear();
   ++rowsRevision_;
   Changed();

@@ -339,14 +339,25 @@ class Table : public Control {
   // The flagged rows as shown, ascending.
   const std::vector<int>& FlaggedRows() const { return flagged_; }
   bool Flagged(int row) const;
+  // The rows whose save could not be loaded, as shown, ascending; and for
+  // such a row what tells why ("NAME could not be loaded: REASON"), null
+  // for any other row.
+  const std::vector<int>& FailedRows() const { return failed_; }
+  const std::string* Failure(int row) const;
   // The selected rows as shown, ascending.
   const std::vector<int>& SelectedRows() const { return selected_; }
   // Grows with every SetRows (a view reloads the rows only then, not when
   // only the selection changed).
   uint64_t RowsRevision() const { return rowsRevision_; }
 
+  // A row that could not be loaded and why.
+  struct FailedRow {
+    int row = 0;
+    std::string why;
+  };
   // Each row holds one cell per header; the selection is cleared.
-  void SetRows(std::vector<std::vector<std::string>> rows, int marked, std::vector<int> flagged = {});
+  void SetRows(std::vector<std::vector<std::string>> rows, int marked, std::vector<int> flagged = {},
+               std::vector<FailedRow> failed = {});
   void SetSort(int column, bool ascending);
   // Selects rows (in any order; rows outside the table are dropped). No
   // event runs.
@@ -371,6 +382,8 @@ class Table : public Control {
     bool ascending = true;
     int marked = -1;
     std::vector<int> flagged;
+    std::vector<int> failed;
+    std::vector<std::string> failures;
   };
   std::vector<std::string> headers_;
   std::vector<std::vector<std::string>> rows_;
@@ -378,6 +391,8 @@ class Table : public Control {
   bool ascending_ = true;
   int marked_ = -1;
   std::vector<int> flagged_;
+  std::vector<int> failed_;            // ascending
+  std::vector<std::string> failures_;  // why, one per failed row
   State start_;
   std::vector<int> selected_;
   uint64_t rowsRevision_ = 0;

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <tuple>
 
@@ -41,6 +42,23 @@ void SplitLines(Game& game) {
             [](const std::vector<size_t>& a, const std::vector<size_t>& b) { return a.front() < b.front(); });
   for (size_t k = 0; k < game.lines.size(); ++k)
     for (size_t i : game.lines[k]) game.saves[i].line = int(k);
+}
+
+// A save and the earlier saves it continues, one from the other, in turn
+// order; indices into game.saves.
+std::vector<size_t> ChainTo(const Game& game, size_t at) {
+  std::vector<size_t> line;
+  for (;;) {
+    line.push_back(at);
+    const std::optional<size_t> earlier = game.saves[at].continues;
+    if (!earlier) break;
+    const auto found = std::find_if(game.saves.begin(), game.saves.begin() + ptrdiff_t(at),
+                                    [&](const ChainedSave& s) { return s.row == *earlier; });
+    if (found == game.saves.begin() + ptrdiff_t(at)) break;
+    at = size_t(found - game.saves.begin());
+  }
+  std::reverse(line.begin(), line.end());
+  return line;
 }
 
 // Each save's verdict and the game's, from its lines.
@@ -240,20 +258,39 @@ std::vector<size_t> TreeOrder(const Game& game) {
 }
 
 std::vector<size_t> MainLine(const Game& game) {
-  std::vector<size_t> line;
-  if (game.saves.empty()) return line;
-  size_t at = game.saves.size() - 1;
-  for (;;) {
-    line.push_back(at);
-    const std::optional<size_t> earlier = game.saves[at].continues;
-    if (!earlier) break;
-    const auto found = std::find_if(game.saves.begin(), game.saves.begin() + ptrdiff_t(at),
-                                    [&](const ChainedSave& s) { return s.row == *earlier; });
-    if (found == game.saves.begin() + ptrdiff_t(at)) break;
-    at = size_t(found - game.saves.begin());
+  return game.saves.empty() ? std::vector<size_t>() : ChainTo(game, game.saves.size() - 1);
+}
+
+std::vector<size_t> SavesPlayed(const Game& game, int line) {
+  if (line == kEverySave) {
+    std::vector<size_t> every(game.saves.size());
+    for (size_t i = 0; i < every.size(); ++i) every[i] = i;
+    return every;
   }
-  std::reverse(line.begin(), line.end());
-  return line;
+  if (line < 0 || size_t(line) >= game.lines.size() || game.lines[size_t(line)].empty()) return {};
+  return ChainTo(game, game.lines[size_t(line)].back());
+}
+
+std::optional<int> ParseLine(std::string_view text) {
+  if (text == "main") return 0;
+  if (text == "all") return kEverySave;
+  if (!text.starts_with("branch")) return std::nullopt;
+  text.remove_prefix(6);
+  if (!text.empty() && (text.front() == ' ' || text.front() == '-')) text.remove_prefix(1);
+  int k = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), k);
+  if (error != std::errc() || end != text.data() + text.size() || k < 1) return std::nullopt;
+  return k;
+}
+
+std::string LineChoiceName(int line) {
+  return line == kEverySave ? "Every save" : line == 0 ? "Main line" : fmt::format("Branch {}", line);
+}
+
+std::string SaveLabel(const ChainedSave& save, std::string_view fileName) {
+  std::string name(fileName);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return save.line > 0 ? fmt::format("{}, branch {}", name, save.line) : name;
 }
 
 }  // namespace tolvane::form

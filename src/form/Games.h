@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/SaveTable.h"
@@ -99,5 +100,27 @@ std::vector<size_t> TreeOrder(const Game& game);
 // earlier saves it continues, one from the other, in turn order; indices
 // into game.saves. The saves of a reload that was given up stand beside it.
 std::vector<size_t> MainLine(const Game& game);
+
+// What a timelapse of a game plays: a line (0, the main line; K, branch K)
+// or every save of the game in turn order (kEverySave).
+inline constexpr int kEverySave = -1;
+
+// The saves a timelapse of `line` plays, indices into game.saves in turn
+// order: the main line; a branch as it was played, its saves and the saves
+// it goes back to (the reloaded save and those before it); or every save.
+// Empty for a branch the game does not have.
+std::vector<size_t> SavesPlayed(const Game& game, int line);
+
+// A line as `--line` takes it: "main", "all", or "branch K" (also
+// "branchK", "branch-K"); none for any other text.
+std::optional<int> ParseLine(std::string_view text);
+
+// A line as a choice names it: "Main line", "Branch K", "Every save".
+std::string LineChoiceName(int line);
+
+// How a timelapse's caption names a save of a game: its file name
+// (UTF-8) without the extension, and its branch when it stands on one
+// ("b-a120, branch 1").
+std::string SaveLabel(const ChainedSave& save, std::string_view fileName);
 
 }  // namespace tolvane::form

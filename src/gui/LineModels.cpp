@@ -1,10 +1,12 @@
 #include "gui/LineModels.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSize>
+#include <QStyle>
 
 #include "form/TextWidth.h"
 
@@ -125,8 +127,16 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
       return QString::fromStdString(table_.Rows()[size_t(index.row())][size_t(index.column())]);
+    case Qt::ToolTipRole:
+      // Over the first column of a row that could not be loaded: why.
+      if (const std::string* failure = table_.Failure(index.row()); failure && index.column() == 0)
+        return QString::fromStdString(*failure);
+      return QString::fromStdString(table_.Rows()[size_t(index.row())][size_t(index.column())]);
+    case Qt::DecorationRole:
+      if (index.column() == 0 && table_.Failure(index.row()))
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+      return {};
     case Qt::FontRole:
       if (index.row() == table_.MarkedRow()) {
         QFont bold;
@@ -135,11 +145,14 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::BackgroundRole:
-      // A flagged row (one that breaks a rule) is tinted red.
+      // A flagged row (one that breaks a rule) is tinted red, a row that
+      // could not be loaded amber (with the warning sign before its first
+      // cell: not by colour alone).
       if (table_.Flagged(index.row())) return QColor(0xFF, 0xD6, 0xD6);
+      if (table_.Failure(index.row())) return QColor(0xFF, 0xEE, 0xC0);
       return {};
     case Qt::ForegroundRole:
-      if (table_.Flagged(index.row())) return QColor(0x00, 0x00, 0x00);
+      if (table_.Flagged(index.row()) || table_.Failure(index.row())) return QColor(0x00, 0x00, 0x00);
       return {};
     case Qt::TextAlignmentRole:
       if (size_t(index.column()) < rightAligned_.size() && rightAligned_[size_t(index.column())])

@@ -40,6 +40,7 @@ export async function readBack(page) {
           sort: { column: +el.dataset.sortColumn, ascending: el.dataset.sortAscending === 'true' },
           marked: +el.dataset.marked,
           flagged: JSON.parse(el.dataset.flagged),
+          failed: JSON.parse(el.dataset.failed),
           selected: JSON.parse(el.dataset.selected),
         };
       } else if (el.matches('table')) {

@@ -71,16 +71,18 @@ class TimelapseReport : public ::testing::Test {
     fs::create_directories((dir_ / name).parent_path());
     WriteFile(dir_ / name, WriteSaveFile(d));
   }
-  // The frame pictures of saves, as the encoder draws them.
+  // The frame pictures of saves, as the encoder draws them, each caption
+  // naming its save by its label.
   static std::vector<form::Raster> Pictures(const std::vector<SaveDescription>& saves, const form::WorldLayers& layers,
-                                            int32_t scale) {
+                                            int32_t scale, const std::vector<std::string>& labels) {
     std::vector<form::Raster> pictures;
-    for (const SaveDescription& d : saves) {
-      const Analysis a = SaveAnalyse(SpliceSave(WriteSaveFile(d)), ScoreFactors{});
-      pictures.push_back(form::DrawTimelapseFrame(form::WorldFrameOf(a), layers, scale));
+    for (size_t i = 0; i < saves.size(); ++i) {
+      const Analysis a = SaveAnalyse(SpliceSave(WriteSaveFile(saves[i])), ScoreFactors{});
+      pictures.push_back(form::DrawTimelapseFrame(form::WorldFrameOf(a), layers, scale, labels.at(i)));
     }
     return pictures;
   }
+  const std::vector<std::string> kLabels = {"b-early", "c-middle", "a-late"};
 
   fs::path dir_;
   std::vector<SaveDescription> turns_;
@@ -108,7 +110,7 @@ TEST_F(TimelapseReport, OneFramePerSaveInTurnOrderTheDamagedSaveLeftOut) {
   const fs::path gif = dir_ / "game.gif";
   const std::string args = "--timelapse " + Quoted(gif) + " " + Quoted(dir_ / "game") + " --world-scale 4";
   EXPECT_EQ(RunReport(args).status, 1);
-  ExpectFrames(ReadGifFile(gif.string()), Pictures(turns_, {}, 4), 70);
+  ExpectFrames(ReadGifFile(gif.string()), Pictures(turns_, {}, 4, kLabels), 70);
   const std::string errors = RunReportErrors(args);
   EXPECT_NE(errors.find("left out \"d-damaged.CivWarlordsSave\": The save is cut short"), std::string::npos);
 
@@ -122,8 +124,50 @@ TEST_F(TimelapseReport, OneFramePerSaveInTurnOrderTheDamagedSaveLeftOut) {
       0);
   ExpectFrames(ReadGifFile(other.string()),
                Pictures(turns_, {.owners = false, .cities = true, .resources = true},
-                        form::DefaultWorldScale(turns_[0].mapWidth, turns_[0].mapHeight)),
+                        form::DefaultWorldScale(turns_[0].mapWidth, turns_[0].mapHeight), kLabels),
                25);
+}
+
+// A game with a reload: the main line by default, a branch as it was played
+// or every save with --line, each caption naming its save and its branch.
+TEST_F(TimelapseReport, PlaysTheLineChosen) {
+  const std::vector<SaveDescription> saves = {PlayedExample(50, {1, 40}), PlayedExample(100, {1, 40, 80}),
+                                              PlayedExample(120, {1, 40, 80, 95}, "reloaded", 90),
+                                              PlayedExample(150, {1, 40, 80, 110, 130})};
+  const char* kNames[] = {"k-a050", "z-a100", "b-a120", "m-a150"};
+  for (size_t i = 0; i < saves.size(); ++i) Write(std::string("branched/") + kNames[i] + ".CivWarlordsSave", saves[i]);
+  const fs::path gif = dir_ / "line.gif";
+  const std::string base = "--timelapse " + Quoted(gif) + " " + Quoted(dir_ / "branched") + " --world-scale 2";
+  const struct {
+    std::string options;
+    int status;
+    std::vector<size_t> saves;  // the frames: the saves' places above
+    std::vector<std::string> labels;
+    std::string error;  // standard error
+  } kCases[] = {
+      {"", 0, {0, 1, 3}, {"k-a050", "z-a100", "m-a150"}, ""},
+      {" --line main", 0, {0, 1, 3}, {"k-a050", "z-a100", "m-a150"}, ""},
+      {" --line 'branch 1'", 0, {0, 2}, {"k-a050", "b-a120, branch 1"}, ""},
+      {" --line branch-1", 0, {0, 2}, {"k-a050", "b-a120, branch 1"}, ""},
+      {" --line all", 0, {0, 1, 2, 3}, {"k-a050", "z-a100", "b-a120, branch 1", "m-a150"}, ""},
+      {" --line 'branch 2'", 2, {}, {}, "tolvane-report: --line branch 2: game 1 has 1 branch.\n"},
+      {" --line side", 2, {}, {}, "--line takes main, all or \"branch K\""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.options);
+    fs::remove(gif);
+    EXPECT_EQ(RunReport(base + c.options).status, c.status);
+    const std::string errors = RunReportErrors(base + c.options);
+    if (c.saves.empty()) {
+      EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+      EXPECT_FALSE(fs::exists(gif));
+      continue;
+    }
+    EXPECT_EQ(errors, "");
+    std::vector<SaveDescription> played;
+    for (const size_t i : c.saves) played.push_back(saves[i]);
+    ExpectFrames(ReadGifFile(gif.string()), Pictures(played, {}, 2, c.labels), 70);
+  }
 }
 
 // A game picked is judged by its own saves: the damaged file, which belongs

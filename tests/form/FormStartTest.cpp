@@ -123,7 +123,7 @@ TEST(FormStart, ControlsAreListedOnceInLayoutOrder) {
                                                {ControlKind::Label, 12},
                                                {ControlKind::Button, 22},
                                                {ControlKind::CheckBox, 7},
-                                               {ControlKind::ComboBox, 11},
+                                               {ControlKind::ComboBox, 12},
                                                {ControlKind::ListBox, 3},
                                                {ControlKind::RichText, 5},
                                                {ControlKind::Grid, 9},

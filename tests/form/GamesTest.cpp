@@ -12,7 +12,9 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "SaveWriter.h"
 #include "form/Games.h"
@@ -286,6 +288,19 @@ TEST(GameTree, MainLineBranchesAndVerdictsInAnyOrder) {
     std::vector<std::string> tree;
     for (size_t i : TreeOrder(game)) tree.push_back(given[game.saves[i].row].cells[kFileNameColumn]);
     EXPECT_EQ(tree, (std::vector<std::string>{"a", "b", "e", "g", "f", "j", "c", "d", "h", "i"}));
+    // What a timelapse plays: a line as it was played, from the game's
+    // first save; or every save in turn order.
+    const auto played = [&](int line) {
+      std::string names;
+      for (size_t i : SavesPlayed(game, line)) names += given[game.saves[i].row].cells[kFileNameColumn];
+      return names;
+    };
+    EXPECT_EQ(played(0), "abcdh");
+    EXPECT_EQ(played(1), "abefj");
+    EXPECT_EQ(played(2), "abeg");
+    EXPECT_EQ(played(3), "i");
+    EXPECT_EQ(played(kEverySave), "abecgfijdh");
+    EXPECT_EQ(played(4), "");
     ASSERT_EQ(game.reloads.size(), 2u);
     EXPECT_EQ(given[game.reloads[1].from].cells[kFileNameColumn], "e");
     EXPECT_EQ(given[game.reloads[1].firstSave].cells[kFileNameColumn], "g");
@@ -302,6 +317,34 @@ TEST(GameTree, MainLineBranchesAndVerdictsInAnyOrder) {
   EXPECT_EQ(games[0].verdict, "continuous");
   EXPECT_TRUE(games[0].Continuous());
   EXPECT_EQ(games[0].lines.size(), 1u);
+}
+
+// The line a timelapse plays, as --line and the World page name it, and a
+// save as its caption names it.
+TEST(GameTree, LineNamesAndSaveLabels) {
+  const struct {
+    std::string_view text;
+    std::optional<int> line;
+    std::string choice;
+  } kLines[] = {
+      {"main", 0, "Main line"},       {"all", kEverySave, "Every save"}, {"branch 2", 2, "Branch 2"},
+      {"branch-12", 12, "Branch 12"}, {"branch3", 3, "Branch 3"},        {"branch 0", std::nullopt, ""},
+      {"branch", std::nullopt, ""},   {"branch 2x", std::nullopt, ""},   {"Main", std::nullopt, ""},
+      {"", std::nullopt, ""},         {"branch -1", std::nullopt, ""},
+  };
+  for (const auto& c : kLines) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseLine(c.text), c.line);
+    if (c.line) {
+      EXPECT_EQ(LineChoiceName(*c.line), c.choice);
+    }
+  }
+  ChainedSave save;
+  EXPECT_EQ(SaveLabel(save, "z-a100.CivWarlordsSave"), "z-a100");
+  save.line = 1;
+  EXPECT_EQ(SaveLabel(save, "b-a120.CivWarlordsSave"), "b-a120, branch 1");
+  EXPECT_EQ(SaveLabel(save, ".hidden"), ".hidden, branch 1");
+  EXPECT_EQ(SaveLabel(save, "Zoë's game"), "Zoë's game, branch 1");
 }
 
 // The replay decides where the sessions agree: a changed line, and a save

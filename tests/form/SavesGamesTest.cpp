@@ -116,6 +116,13 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
       "have.";
   EXPECT_EQ(page.table.Rows()[2][kEvidenceColumn], evidence);
   EXPECT_EQ(page.table.Rows()[1][kEvidenceColumn], "");
+  // The damaged file's row tells why it could not be loaded.
+  ASSERT_EQ(page.table.FailedRows(), std::vector<int>{6});
+  ASSERT_NE(page.table.Failure(6), nullptr);
+  EXPECT_EQ(*page.table.Failure(6),
+            "c-damaged.CivWarlordsSave could not be loaded: " + page.table.Rows()[6][kErrorColumn]);
+  EXPECT_FALSE(page.table.Rows()[6][kErrorColumn].empty());
+  EXPECT_EQ(page.table.Failure(5), nullptr);
 
   // Not grouped: no lines.
   EXPECT_TRUE(page.games.Rows().empty());
@@ -125,7 +132,9 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
   EXPECT_EQ(page.games.Rows(),
             (std::vector<std::vector<std::string>>{
                 {"1", "Tolvane Example", player, "4", "50 to 150", "1 reload: from turn 50 (a050.CivWarlordsSave)"},
-                {"2", "Another", player, "2", "30 to 60", "continuous"}}));
+                {"2", "Another", player, "2", "30 to 60", "continuous"},
+                {"", "Not loaded", "", "1", "", "could not be loaded: c-damaged.CivWarlordsSave"}}));
+  EXPECT_EQ(page.games.FailedRows(), std::vector<int>{2});
   EXPECT_EQ(Column(page.table, kFileNameColumn).size(), 7u);  // no game selected: every row
 
   // Each line narrows the rows to its game; "Compare Link" takes its first
@@ -143,6 +152,8 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
       {0, Names({"a050", "a120", "a100", "a150"}), {2, 3}, std::pair{"a100", "a120"}},
       {1, Names({"b030", "b060"}), {}, std::nullopt},
       {1, Names({"b030", "b060"}), {1}, std::nullopt},
+      {2, Names({"c-damaged"}), {}, std::nullopt},
+      {2, Names({"c-damaged"}), {0}, std::nullopt},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "line " << c.line << ", " << c.selected.size() << " rows selected");
@@ -166,7 +177,7 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
         EXPECT_EQ(form_.compare.evidence.Text(), row[kEvidenceColumn]);
       }
   }
-  EXPECT_EQ(page.count.Text(), "2 of 7 saves shown");
+  EXPECT_EQ(page.count.Text(), "1 of 7 saves shown, 1 of them could not be loaded");
 
   // The same two rows selected for "Compare" show the same comparison.
   page.OpenGame(0);
@@ -180,7 +191,7 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
 
   // Sorted by their saves, the lines turn round and the game stays selected.
   page.games.ClickHeader(3);
-  EXPECT_EQ(Column(page.games, 0), (std::vector<std::string>{"2", "1"}));
+  EXPECT_EQ(Column(page.games, 0), (std::vector<std::string>{"2", "1", ""}));  // the files not loaded last
   EXPECT_EQ(page.games.SelectedRows(), std::vector<int>{1});
   // The loaded save's game is the marked line.
   EXPECT_EQ(page.games.MarkedRow(), -1);

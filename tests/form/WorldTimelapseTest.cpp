@@ -282,5 +282,60 @@ TEST_F(WorldTimelapseTest, SaveTimelapseHandsTheGamesFramesInTurnOrderAndFailsWi
   EXPECT_FALSE(fs::exists(target));
 }
 
+// A game with a reload: the timelapse plays the line of the loaded save
+// (the main line where it stands on it), another line when picked, and
+// names each save, and its branch, in the caption.
+TEST_F(WorldTimelapseTest, PlaysTheLineOfTheLoadedSaveAndAnotherLinePicked) {
+  // Sessions at turns 1 and 40 up to turn 50, one at 80 up to 100; a reload
+  // of the turn-50 save played on to turn 120 beside the main line.
+  const fs::path game = dir_ / "branched";
+  fs::create_directories(game);
+  using tolvane::testing::PlayedExample;
+  Write(game / "k-a050.CivWarlordsSave", PlayedExample(50, {1, 40}));
+  Write(game / "z-a100.CivWarlordsSave", PlayedExample(100, {1, 40, 80}));
+  Write(game / "b-a120.CivWarlordsSave", PlayedExample(120, {1, 40, 80, 95}, "reloaded", 90));
+  Write(game / "m-a150.CivWarlordsSave", PlayedExample(150, {1, 40, 80, 110, 130}));
+  const auto labels = [](const WorldPage& page) {
+    std::vector<std::string> names;
+    for (const auto& frame : page.GameFramesShown()) names.push_back(frame->fileName);
+    return names;
+  };
+
+  Form form;
+  WorldPage& page = form.world;
+  ASSERT_TRUE(form.LoadFile(PathText(game / "z-a100.CivWarlordsSave")));
+  EXPECT_FALSE(page.line.Visible());
+  ReadFolder(form);
+  EXPECT_EQ(page.line.Items(), (std::vector<std::string>{"Main line", "Branch 1", "Every save"}));
+  EXPECT_TRUE(page.line.Visible());
+  EXPECT_EQ(page.line.Index(), 0);
+  EXPECT_EQ(labels(page),
+            (std::vector<std::string>{"k-a050.CivWarlordsSave", "z-a100.CivWarlordsSave", "m-a150.CivWarlordsSave"}));
+  EXPECT_EQ(page.frames.Position(), 1);
+  EXPECT_NE(page.frameText.Text().find("turn 100, "), std::string::npos);
+  EXPECT_TRUE(page.frameText.Text().ends_with(" — z-a100 (save 2 of 3)")) << page.frameText.Text();
+
+  // The branch as it was played: the save reloaded, then the branch's. The
+  // loaded save is not on it: its first frame shows.
+  form.SelectItem("WorldLineCombo", 1);
+  EXPECT_EQ(labels(page), (std::vector<std::string>{"k-a050.CivWarlordsSave", "b-a120.CivWarlordsSave"}));
+  EXPECT_EQ(page.frames.Position(), 0);
+  form.ClickButton("WorldLastButton");
+  EXPECT_TRUE(page.frameText.Text().ends_with(" — b-a120, branch 1 (save 2 of 2)")) << page.frameText.Text();
+  // Every save in turn order; the frame shown stays.
+  form.SelectItem("WorldLineCombo", 2);
+  EXPECT_EQ(page.frames.Count(), 4);
+  EXPECT_EQ(page.frames.Position(), 2);
+  const TimelapseRequest request = page.Timelapse();
+  EXPECT_EQ(request.options.labels, (std::vector<std::string>{"k-a050", "z-a100", "b-a120, branch 1", "m-a150"}));
+
+  // A save of the branch loaded anew: its line plays.
+  ASSERT_TRUE(form.LoadFile(PathText(game / "b-a120.CivWarlordsSave")));
+  ReadFolder(form);
+  EXPECT_EQ(page.line.Index(), 1);
+  EXPECT_EQ(page.frames.Count(), 2);
+  EXPECT_EQ(page.frames.Position(), 1);
+}
+
 }  // namespace
 }  // namespace tolvane::form::testing

@@ -116,14 +116,15 @@ QString OfControl(const form::Control& control) {
     }
     case form::ControlKind::Table: {
       const auto& t = static_cast<const form::Table&>(control);
-      QStringList selected, flagged;
+      QStringList selected, flagged, failed;
       for (int row : t.SelectedRows()) selected << QString::number(row);
       for (int row : t.FlaggedRows()) flagged << QString::number(row);
-      out += QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5")
+      for (int row : t.FailedRows()) failed << QString::number(row) + QLatin1Char(':') + Q(*t.Failure(row));
+      out += QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5 failed %6")
                  .arg(t.SortColumn())
                  .arg(t.SortAscending() ? QStringLiteral("up") : QStringLiteral("down"))
                  .arg(t.MarkedRow())
-                 .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')));
+                 .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')), failed.join(QLatin1Char(',')));
       QStringList headers;
       for (const std::string& header : t.Headers()) headers << Q(header);
       out += "\n  " + headers.join(QLatin1Char('|'));
@@ -245,17 +246,27 @@ QString OfWidget(const MainWindow& window, const form::Control& control) {
         std::vector<int> rows;
         for (const QModelIndex& index : t->selectionModel()->selectedRows()) rows.push_back(index.row());
         std::sort(rows.begin(), rows.end());
-        QStringList selected, flagged;
+        QStringList selected, flagged, failed;
         for (int row : rows) selected << QString::number(row);
-        // A flagged row is painted on a background of its own.
-        for (int row = 0; row < m->rowCount(); ++row)
-          if (m->index(row, 0).data(Qt::BackgroundRole).isValid()) flagged << QString::number(row);
+        // A flagged row is painted on a background of its own; a row that
+        // could not be loaded has another, a warning sign before its first
+        // cell and why in that cell's tooltip.
+        for (int row = 0; row < m->rowCount(); ++row) {
+          const QModelIndex first = m->index(row, 0);
+          if (first.data(Qt::DecorationRole).isValid()) {
+            if (first.data(Qt::BackgroundRole).value<QColor>() != QColor(0xFF, 0xEE, 0xC0))
+              failed << QStringLiteral("?");
+            failed << QString::number(row) + QLatin1Char(':') + first.data(Qt::ToolTipRole).toString();
+          } else if (first.data(Qt::BackgroundRole).isValid()) {
+            flagged << QString::number(row);
+          }
+        }
         out +=
-            QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5")
+            QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5 failed %6")
                 .arg(shown ? header->sortIndicatorSection() : -1)
                 .arg(header->sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("up") : QStringLiteral("down"))
                 .arg(marked)
-                .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')));
+                .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')), failed.join(QLatin1Char(',')));
         QStringList headers;
         for (int col = 0; col < m->columnCount(); ++col) headers << m->headerData(col, Qt::Horizontal).toString();
         out += "\n  " + headers.join(QLatin1Char('|'));

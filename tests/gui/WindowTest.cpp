@@ -25,7 +25,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTextBrowser>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
@@ -33,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtTest>
@@ -1679,7 +1679,7 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QTRY_VERIFY(page.groupByGame.Checked());
   QTRY_VERIFY(games->isVisible());
   QCOMPARE(s.window.size(), QSize(800, 600));
-  QCOMPARE(page.games.Rows().size(), size_t(2));
+  QCOMPARE(page.games.Rows().size(), size_t(3));  // two games, and the file not loaded
   const QRect inside = s.window.Pages()->currentWidget()->rect();
   for (const form::Control* control : std::initializer_list<const form::Control*>{
            &page.groupByGame, &page.compareLink, &page.openRules, &page.rulesFile, &page.dropRules, &page.games,
@@ -1748,9 +1748,23 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QVERIFY(table->hasFocus());
   QVERIFY(!link->isEnabled());  // that game is continuous
 
+  // The file not loaded: a line of its own, and its row telling why, tinted
+  // and marked with a sign.
+  QCOMPARE(page.games.FailedRows(), std::vector<int>{2});
+  QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualRect(games->model()->index(2, 1)).center());
+  QCOMPARE(page.games.SelectedRows(), std::vector<int>{2});
+  QCOMPARE(page.table.Rows().size(), size_t(1));
+  QCOMPARE(page.table.FailedRows(), std::vector<int>{0});
+  QVERIFY(table->model()
+              ->index(0, 0)
+              .data(Qt::ToolTipRole)
+              .toString()
+              .startsWith(QStringLiteral("c.CivWarlordsSave could not be loaded: ")));
+  QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+
   // Alt+R: the rules file from the dialog; a150 (past turn 120) breaks it.
   QTest::mouseClick(games->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                    games->visualRect(games->model()->index(1, 0)).center());
+                    games->visualRect(games->model()->index(2, 0)).center());
   QVERIFY(page.games.SelectedRows().empty());
   QTest::keyClick(&s.window, Qt::Key_R, Qt::AltModifier);
   QTRY_COMPARE(rulesAsked, QStringList{folder.path()});

@@ -332,9 +332,9 @@ class Writer {
     };
     std::string inner = fmt::format(
         "<table id=\"{0}\" aria-labelledby=\"{0}-label\" data-sort-column=\"{1}\" data-sort-ascending=\"{2}\" "
-        "data-marked=\"{3}\" data-flagged=\"{4}\" data-selected=\"{5}\">\n<thead><tr>",
+        "data-marked=\"{3}\" data-flagged=\"{4}\" data-failed=\"{5}\" data-selected=\"{6}\">\n<thead><tr>",
         XmlEscaped(t.Name()), t.SortColumn(), Bool(t.SortAscending()), t.MarkedRow(), list(t.FlaggedRows()),
-        list(t.SelectedRows()));
+        list(t.FailedRows()), list(t.SelectedRows()));
     for (size_t col = 0; col < t.Headers().size(); ++col) {
       const std::string_view sort = int(col) != t.SortColumn() ? ""
                                     : t.SortAscending()        ? " aria-sort=\"ascending\""
@@ -346,7 +346,12 @@ class Writer {
       std::string cls;
       if (int(r) == t.MarkedRow()) cls += "marked";
       if (t.Flagged(int(r))) cls += cls.empty() ? "flagged" : " flagged";
-      inner += cls.empty() ? "<tr>" : "<tr class=\"" + cls + "\">";
+      const std::string* failure = t.Failure(int(r));
+      if (failure) cls += cls.empty() ? "failed" : " failed";
+      inner += "<tr";
+      if (!cls.empty()) inner += " class=\"" + cls + "\"";
+      if (failure) inner += " title=\"" + XmlEscaped(*failure) + "\"";
+      inner += ">";
       for (size_t col = 0; col < t.Rows()[r].size(); ++col)
         inner += fmt::format("<td{}>{}</td>", numbers[col] ? " class=\"num\"" : "", XmlEscaped(t.Rows()[r][col]));
       inner += "</tr>\n";

@@ -56,6 +56,7 @@ Json StateOf(const Control& c) {
               {"sort", {{"column", table.SortColumn()}, {"ascending", table.SortAscending()}}},
               {"marked", table.MarkedRow()},
               {"flagged", table.FlaggedRows()},
+              {"failed", table.FailedRows()},
               {"selected", table.SelectedRows()}};
     }
     case ControlKind::Slider: {

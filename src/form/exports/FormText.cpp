@@ -135,7 +135,7 @@ class Writer {
   }
 
   // The headers over the rows, the marked row with a "*" in front, a
-  // flagged row with a "!".
+  // flagged row with a "!", a row that could not be loaded with an "x".
   void TableText(const form::Table& t) {
     if (t.Rows().empty()) {
       Line(LabelOf(t), "(empty)");
@@ -145,14 +145,15 @@ class Writer {
     for (const std::string& header : t.Headers()) widths.push_back(TextWidth(header));
     for (const auto& row : t.Rows())
       for (size_t col = 0; col < row.size(); ++col) widths[col] = std::max(widths[col], TextWidth(row[col]));
-    auto line = [&](const std::vector<std::string>& cells, bool marked, bool flagged) {
-      std::string text = std::string(" ") + (flagged ? "!" : " ") + (marked ? "*" : " ");
+    auto line = [&](const std::vector<std::string>& cells, bool marked, char flag) {
+      std::string text = std::string(" ") + flag + (marked ? "*" : " ");
       for (size_t col = 0; col < cells.size(); ++col) text += " " + PaddedRight(cells[col], widths[col]);
       while (text.back() == ' ') text.pop_back();
       out_ += text + "\n";
     };
-    line(t.Headers(), false, false);
-    for (size_t r = 0; r < t.Rows().size(); ++r) line(t.Rows()[r], int(r) == t.MarkedRow(), t.Flagged(int(r)));
+    line(t.Headers(), false, ' ');
+    for (size_t r = 0; r < t.Rows().size(); ++r)
+      line(t.Rows()[r], int(r) == t.MarkedRow(), t.Flagged(int(r)) ? '!' : t.Failure(int(r)) != nullptr ? 'x' : ' ');
   }
 
   // Rows whose data cells are all blank are left out; columns of numbers

@@ -117,11 +117,11 @@ class Writer {
     const ChainedSave& save = game.saves[i];
     const SaveRow& row = in_.rows[save.row];
     const bool broken = BreaksCourse(save);
-    std::string html =
-        fmt::format("<li data-file=\"{}\"><a href=\"#{}\">{}</a> <span class=\"turn\">turn {}</span> "
-                    "<span class=\"line\">{}</span> ",
-                    XmlEscaped(FileName(row)), SaveId(save.row), XmlEscaped(FileName(row)), row.lineage->gameTurn,
-                    LineName(save.line));
+    std::string html = fmt::format(
+        "<li data-file=\"{}\"><a href=\"#{}\">{}</a> <span class=\"turn\">turn {}</span> "
+        "<span class=\"line\">{}</span> ",
+        XmlEscaped(FileName(row)), SaveId(save.row), XmlEscaped(FileName(row)), row.lineage->gameTurn,
+        LineName(save.line));
     if (in_.rules)
       html += fmt::format("<span class=\"rules{}\">[{}]</span> ", row.cells[kRulesOkColumn] == "yes" ? "" : " broken",
                           XmlEscaped(RulesVerdictText(row)));
@@ -188,14 +188,18 @@ class Writer {
   std::string TimelapseOf(const Game& game) {
     if (!CanEncodeTimelapse()) return {};
     std::vector<std::shared_ptr<const WorldFrame>> frames;
+    TimelapseOptions options;
     for (size_t i : MainLine(game)) {
       const SaveRow& row = in_.rows[game.saves[i].row];
-      if (row.world && row.world->world.width > 0 && row.world->world.height > 0) frames.push_back(row.world);
+      if (row.world && row.world->world.width > 0 && row.world->world.height > 0) {
+        frames.push_back(row.world);
+        options.labels.push_back(SaveLabel(game.saves[i], row.cells[kFileNameColumn]));
+      }
     }
     if (frames.empty()) return {};
     std::vector<uint8_t> gif;
     try {
-      gif = EncodeTimelapse(frames, {});
+      gif = EncodeTimelapse(frames, options);
     } catch (const SaveError&) {
       return {};  // too large a picture: the page goes without it
     }

@@ -48,6 +48,8 @@ thead th, th[scope=col] { background: var(--head); position: sticky; top: 0; }
 th[scope=row] { background: var(--head); text-align: left; font-weight: normal; }
 tr.marked td, tr.marked th { background: var(--mark); font-weight: 600; }
 tr.flagged td, tr.flagged th { background: var(--flag); }
+tr.failed td, tr.failed th { background: var(--note); }
+tr.failed td:first-child::before { content: "\26A0\FE0E  "; color: var(--note-line); }
 ol.lines { list-style: none; margin: 0.3rem 0; padding: 0.3rem 0.5rem; border: 1px solid var(--line);
   font: 13px/1.35 "DejaVu Sans Mono", "Courier New", monospace; white-space: pre-wrap; overflow-wrap: anywhere;
   max-height: 36rem; overflow-y: auto; }

@@ -79,8 +79,12 @@ std::optional<std::vector<uint8_t>> Encode(const std::vector<std::shared_ptr<con
                                            const TimelapseOptions& options, std::stop_token stop,
                                            const TimelapseProgress& progress) {
   std::vector<const WorldFrame*> shown;
-  for (const auto& frame : frames)
-    if (frame && frame->world.width > 0 && frame->world.height > 0) shown.push_back(frame.get());
+  std::vector<std::string_view> labels;
+  for (size_t i = 0; i < frames.size(); ++i)
+    if (const WorldFrame* frame = frames[i].get(); frame && frame->world.width > 0 && frame->world.height > 0) {
+      shown.push_back(frame);
+      labels.push_back(i < options.labels.size() ? std::string_view(options.labels[i]) : std::string_view());
+    }
   if (shown.empty()) throw SaveError("None of the saves has a map to show: no timelapse written.");
   const int32_t scale =
       options.scale > 0 ? options.scale : DefaultWorldScale(shown.front()->world.width, shown.front()->world.height);
@@ -88,9 +92,10 @@ std::optional<std::vector<uint8_t>> Encode(const std::vector<std::shared_ptr<con
   std::vector<FramePainter> painters(threads);
   std::vector<FrameLayout> layouts;
   int32_t width = 0, height = 0;
-  for (const WorldFrame* frame : shown) {
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const WorldFrame* frame = shown[i];
     CheckWorldScale(frame->world, scale);
-    layouts.push_back(painters[0].Layout(*frame, scale));
+    layouts.push_back(painters[0].Layout(*frame, scale, labels[i]));
     width = std::max(width, layouts.back().width);
     height = std::max(height, layouts.back().height);
   }

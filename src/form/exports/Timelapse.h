@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "form/exports/TimelapseFrame.h"
@@ -25,6 +26,9 @@ struct TimelapseOptions {
   int32_t scale = 0;      // pixels per plot; 0: DefaultWorldScale of the first frame's map
   int32_t frameMs = 700;  // how long each frame stays, in milliseconds
   unsigned threads = 0;   // threads drawing and compressing the frames; 0: one per core, at most 8
+  // How each frame's caption names its save ("b-a120, branch 1"), by the
+  // frame's place among the frames given; none (or "") for no name.
+  std::vector<std::string> labels;
   // Runs on the drawing thread before each frame is drawn, given the
   // frame's place among the frames with a map; null but in tests, where
   // it makes a frame fail.

@@ -28,11 +28,11 @@ void FillRect(Raster& r, int32_t left, int32_t top, int32_t width, int32_t heigh
 
 }  // namespace
 
-FrameLayout FramePainter::Layout(const WorldFrame& frame, int32_t scale) {
+FrameLayout FramePainter::Layout(const WorldFrame& frame, int32_t scale, std::string_view label) {
   FrameLayout l;
   l.mapWidth = frame.world.width * scale;
   l.mapHeight = frame.world.height * scale;
-  l.caption = FrameCaption(frame);
+  l.caption = FrameCaption(frame, label);
   std::vector<int32_t> entryWidths;
   int32_t widest = caption_.Width(l.caption);
   for (const LegendPlayer& p : frame.legend) {
@@ -80,10 +80,10 @@ void FramePainter::Draw(Raster& canvas, const WorldFrame& frame, const FrameLayo
   }
 }
 
-Raster DrawTimelapseFrame(const WorldFrame& frame, const WorldLayers& layers, int32_t scale) {
+Raster DrawTimelapseFrame(const WorldFrame& frame, const WorldLayers& layers, int32_t scale, std::string_view label) {
   CheckWorldScale(frame.world, scale);
   FramePainter painter;
-  const FrameLayout layout = painter.Layout(frame, scale);
+  const FrameLayout layout = painter.Layout(frame, scale, label);
   Raster r(layout.width, layout.height);
   painter.Draw(r, frame, layout, layers, scale);
   return r;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/Raster.h"
@@ -42,7 +43,8 @@ class FramePainter {
  public:
   // The frame is as wide as its map, or as its caption or a legend entry
   // where one is wider; the legend wraps into as many lines as it needs.
-  FrameLayout Layout(const WorldFrame& frame, int32_t scale);
+  // The caption names the save by `label` where one is given (FrameCaption).
+  FrameLayout Layout(const WorldFrame& frame, int32_t scale, std::string_view label = {});
   // Draws the frame at the top left corner of `canvas` (at least as large
   // as the layout), the band's background everywhere else. `scale` as
   // CheckWorldScale allows.
@@ -61,6 +63,7 @@ class FramePainter {
 // DrawWorld(frame.world, layers, scale) at its top left corner, the
 // caption band and the legend below it. A frame without a map is the band
 // alone. Throws SaveError for a scale CheckWorldScale refuses.
-Raster DrawTimelapseFrame(const WorldFrame& frame, const WorldLayers& layers, int32_t scale);
+Raster DrawTimelapseFrame(const WorldFrame& frame, const WorldLayers& layers, int32_t scale,
+                          std::string_view label = {});
 
 }  // namespace tolvane::form

@@ -32,9 +32,11 @@ WorldFrame WorldFrameOf(const Analysis& a) {
   return frame;
 }
 
-std::string FrameCaption(const WorldFrame& frame) {
-  const std::string when = fmt::format("turn {}, {}", frame.turn, frame.date);
-  return frame.gameName.empty() ? when : frame.gameName + " — " + when;
+std::string FrameCaption(const WorldFrame& frame, std::string_view label) {
+  std::string caption = fmt::format("turn {}, {}", frame.turn, frame.date);
+  if (!frame.gameName.empty()) caption = frame.gameName + " — " + caption;
+  if (!label.empty()) caption = fmt::format("{} — {}", caption, label);
+  return caption;
 }
 
 }  // namespace tolvane::form

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/Model.h"
@@ -43,7 +44,8 @@ std::vector<LegendPlayer> WorldLegend(const Analysis& a, const ShownWorld& world
 WorldFrame WorldFrameOf(const Analysis& a);
 
 // The caption of a frame: "NAME — turn 120, 1200AD" (without the name for
-// a game without one).
-std::string FrameCaption(const WorldFrame& frame);
+// a game without one), and "— LABEL" after it for a label, the save's in
+// its game ("NAME — turn 120, 1200AD — b-a120, branch 1").
+std::string FrameCaption(const WorldFrame& frame, std::string_view label = {});
 
 }  // namespace tolvane::form

@@ -234,6 +234,11 @@ void SavesPage::ShowGames() {
   gameLines_.clear();
   if (groupByGame.Checked())
     for (size_t g = 0; g < games_.size(); ++g) gameLines_.push_back(g);
+  // The files that could not be loaded belong to no game: a line of their
+  // own after the games.
+  std::vector<std::string> notLoaded;
+  for (const Entry& entry : entries_)
+    if (entry.state == State::Read && !entry.row.loaded) notLoaded.push_back(entry.row.cells[kFileNameColumn]);
   const auto& entryOf = [this](const ChainedSave& save) -> const Entry& { return entries_[save.row]; };
   const int column = games.SortColumn();
   if (column >= 0) {
@@ -269,11 +274,25 @@ void SavesPage::ShowGames() {
       return up ? ka < kb : kb < ka;
     });
   }
+  if (groupByGame.Checked() && !notLoaded.empty()) gameLines_.push_back(kNotLoadedLine);
   const fs::path loaded = loadedPath_ && !loadedPath_->empty() ? PathKey(PathFromUtf8(*loadedPath_)) : fs::path();
   std::vector<std::vector<std::string>> lines;
   std::vector<int> flagged, selectedLines;
   int marked = -1;
+  std::vector<Table::FailedRow> failed;
   for (const size_t g : gameLines_) {
+    if (g == kNotLoadedLine) {
+      const int line = int(lines.size());
+      if (notLoadedSelected_) selectedLines.push_back(line);
+      constexpr size_t kNamed = 5;
+      std::string names = fmt::format(
+          "{}", fmt::join(notLoaded.begin(), notLoaded.begin() + ptrdiff_t(std::min(notLoaded.size(), kNamed)), ", "));
+      if (notLoaded.size() > kNamed) names += fmt::format(" and {} more", notLoaded.size() - kNamed);
+      failed.push_back({line, fmt::format("Could not be loaded: {}", names)});
+      lines.push_back(
+          {"", "Not loaded", "", std::to_string(notLoaded.size()), "", fmt::format("could not be loaded: {}", names)});
+      continue;
+    }
     const Game& game = games_[g];
     const Entry& first = entryOf(game.saves.front());
     const SaveLineage& lineage = *first.row.lineage;
@@ -295,14 +314,18 @@ void SavesPage::ShowGames() {
                      fmt::format("{} to {}", lineage.gameTurn, entryOf(game.saves.back()).row.lineage->gameTurn),
                      std::move(link)});
   }
-  games.SetRows(std::move(lines), marked, std::move(flagged));
+  games.SetRows(std::move(lines), marked, std::move(flagged), std::move(failed));
   games.SetSelection(std::move(selectedLines));
 }
 
 void SavesPage::TakeGameSelection() {
   selectedGames_.clear();
+  notLoadedSelected_ = false;
   for (const int line : games.SelectedRows())
-    selectedGames_.push_back(entries_[games_[gameLines_[size_t(line)]].saves.front().row].row.lineage->settings);
+    if (gameLines_[size_t(line)] == kNotLoadedLine)
+      notLoadedSelected_ = true;
+    else
+      selectedGames_.push_back(entries_[games_[gameLines_[size_t(line)]].saves.front().row].row.lineage->settings);
 }
 
 void SavesPage::OpenGame(int line) {
@@ -325,6 +348,7 @@ std::optional<std::pair<fs::path, fs::path>> SavesPage::LinkedSaves() const {
   // Or else the first broken link of the game selected.
   if (groupByGame.Checked() && games.SelectedRows().size() == 1) {
     const size_t g = gameLines_[size_t(games.SelectedRows().front())];
+    if (g == kNotLoadedLine) return std::nullopt;
     if (const ChainedSave* broken = games_[g].FirstBrokenLink())
       return LinkOf(g, size_t(broken - games_[g].saves.data()));
   }
@@ -365,8 +389,15 @@ void SavesPage::ShowRows() {
   std::vector<bool> inGames;
   if (groupByGame.Checked() && !games.SelectedRows().empty()) {
     inGames.assign(entries_.size(), false);
-    for (const int line : games.SelectedRows())
-      for (const ChainedSave& save : games_[gameLines_[size_t(line)]].saves) inGames[save.row] = true;
+    for (const int line : games.SelectedRows()) {
+      const size_t g = gameLines_[size_t(line)];
+      if (g == kNotLoadedLine) {
+        for (size_t i = 0; i < entries_.size(); ++i)
+          if (entries_[i].state == State::Read && !entries_[i].row.loaded) inGames[i] = true;
+        continue;
+      }
+      for (const ChainedSave& save : games_[g].saves) inGames[save.row] = true;
+    }
   }
   for (size_t i = 0; i < entries_.size(); ++i)
     if ((inGames.empty() || inGames[i]) && Matches(entries_[i].row)) shown_.push_back(i);
@@ -379,7 +410,7 @@ void SavesPage::ShowRows() {
     std::vector<size_t> ordered;
     ordered.reserve(shown_.size());
     for (const size_t g : gameLines_)
-      for (const size_t at : TreeOrder(games_[g]))
+      for (const size_t at : g == kNotLoadedLine ? std::vector<size_t>() : TreeOrder(games_[g]))
         if (const size_t row = games_[g].saves[at].row; isShown[row]) ordered.push_back(row), placed[row] = true;
     for (const size_t i : shown_)
       if (!placed[i]) ordered.push_back(i);
@@ -411,12 +442,17 @@ void SavesPage::ShowRows() {
     breaking += entry.row.cells[kRulesOkColumn] == "no";
   }
   const fs::path loaded = loadedPath_ && !loadedPath_->empty() ? PathKey(PathFromUtf8(*loadedPath_)) : fs::path();
+  std::vector<Table::FailedRow> failures;
   for (size_t i : shown_) {
-    if (!loaded.empty() && entries_[i].key == loaded) marked = int(rows.size());
-    if (entries_[i].row.cells[kRulesOkColumn] == "no") flagged.push_back(int(rows.size()));
-    rows.push_back(entries_[i].row.cells);
+    const Entry& entry = entries_[i];
+    if (!loaded.empty() && entry.key == loaded) marked = int(rows.size());
+    if (entry.row.cells[kRulesOkColumn] == "no") flagged.push_back(int(rows.size()));
+    if (entry.state == State::Read && !entry.row.loaded)
+      failures.push_back({int(rows.size()), fmt::format("{} could not be loaded: {}", entry.row.cells[kFileNameColumn],
+                                                        entry.row.cells[kErrorColumn])});
+    rows.push_back(entry.row.cells);
   }
-  table.SetRows(std::move(rows), marked, std::move(flagged));
+  table.SetRows(std::move(rows), marked, std::move(flagged), std::move(failures));
   std::unordered_set<fs::path::string_type> selected;
   for (const fs::path& key : selected_) selected.insert(key.native());
   std::vector<int> selectedRows;
@@ -521,11 +557,26 @@ GameFrames SavesPage::FramesOfGame(const fs::path& save) const {
   for (const Game& game : games_) {
     if (std::none_of(game.saves.begin(), game.saves.end(), isSave)) continue;
     GameFrames frames;
-    for (const ChainedSave& s : game.saves) {
+    // The places of the game's saves among the frames: a save read without
+    // its frame has none.
+    std::vector<std::optional<size_t>> placeOf(game.saves.size());
+    for (size_t i = 0; i < game.saves.size(); ++i) {
+      const ChainedSave& s = game.saves[i];
       if (s.row >= entries_.size() || !entries_[s.row].row.world) continue;
       if (isSave(s)) frames.own = int(frames.frames.size());
+      placeOf[i] = frames.frames.size();
       frames.saves.push_back(entries_[s.row].file.path);
       frames.frames.push_back(entries_[s.row].row.world);
+      frames.labels.push_back(SaveLabel(s, entries_[s.row].row.cells[kFileNameColumn]));
+    }
+    std::vector<int> lines;
+    for (size_t k = 0; k < game.lines.size(); ++k) lines.push_back(int(k));
+    if (game.lines.size() > 1) lines.push_back(kEverySave);
+    for (const int line : lines) {
+      GameFrames::Line played{.name = LineChoiceName(line), .saves = {}};
+      for (const size_t i : SavesPlayed(game, line))
+        if (placeOf[i]) played.saves.push_back(*placeOf[i]);
+      frames.lines.push_back(std::move(played));
     }
     return frames;
   }

@@ -233,6 +233,9 @@ class SavesPage : public Page {
   std::vector<Game> games_;
   std::vector<Place> places_;
   std::vector<size_t> gameLines_;
+  // The line of the files that could not be loaded, among gameLines_.
+  static constexpr size_t kNotLoadedLine = size_t(-1);
+  bool notLoadedSelected_ = false;
   std::vector<GameKey> selectedGames_;
   std::optional<EventRules> rules_;
   std::filesystem::path rulesPath_;

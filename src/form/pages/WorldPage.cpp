@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "form/Games.h"
 #include "form/Latin1.h"
 #include "form/PlayerColors.h"
 #include "form/exports/Png.h"
@@ -43,6 +44,10 @@ WorldPage::WorldPage(PageList& pages) : Page({"World", "WorldSheet"}, pages) {
   previous.OnClick([this] { ShowFrame(shown_ - 1); });
   next.OnClick([this] { ShowFrame(shown_ + 1); });
   last.OnClick([this] { ShowFrame(int(game_.frames.size()) - 1); });
+  line.SetVisible(false);
+  line.OnChange([this] {
+    if (line.Index() >= 0) ShowLine(line.Index(), shown_ >= 0 ? game_.saves[size_t(shown_)] : std::filesystem::path());
+  });
   play.OnClick([this] { Play(); });
   pause.OnClick([this] { Pause(); });
 }
@@ -53,7 +58,10 @@ void WorldPage::Fill() {
   scale_ = DefaultWorldScale(world_.width, world_.height);
   plotText.SetText("");
   // A new save: its game's frames come with SetGame.
+  all_ = {};
   game_ = {};
+  line.Clear();
+  line.SetVisible(false);
   shown_ = -1;
   playing_ = false;
   drawn_.reset();
@@ -133,23 +141,70 @@ void WorldPage::SetGame(GameFrames game) {
   const std::filesystem::path showing = shown_ >= 0 ? game_.saves[size_t(shown_)] : std::filesystem::path();
   const int own = game.own;
   if (own < 0 || game.frames.size() < 2 || game.frames.size() != game.saves.size()) {
+    all_ = {};
     game_ = {};
     shown_ = -1;
+    playing_ = false;
+    if (!line.Items().empty()) line.Clear();
+    if (line.Visible()) line.SetVisible(false);
+    ShowFrame(-1);
+    return;
+  }
+  all_ = std::move(game);
+  all_.labels.resize(all_.saves.size());
+  if (all_.lines.empty()) {
+    GameFrames::Line every{.name = LineChoiceName(kEverySave), .saves = {}};
+    for (size_t i = 0; i < all_.saves.size(); ++i) every.saves.push_back(i);
+    all_.lines.push_back(std::move(every));
+  }
+  // The loaded save's frame is made from the save the pages show, so that
+  // it draws exactly the page's own picture.
+  auto ownFrame = std::make_shared<WorldFrame>(*all_.frames[size_t(own)]);
+  ownFrame->world = world_;
+  for (WorldCity& city : ownFrame->world.cities) city.city = nullptr;
+  ownFrame->legend = WorldLegend(save_, world_);
+  all_.frames[size_t(own)] = std::move(ownFrame);
+  // The line picked before, while the game still has it; else the first
+  // that holds the loaded save.
+  const std::string picked = line.Index() >= 0 ? line.Text() : std::string();
+  std::vector<std::string> names;
+  int k = -1;
+  for (size_t i = 0; i < all_.lines.size(); ++i) {
+    const GameFrames::Line& l = all_.lines[i];
+    names.push_back(l.name);
+    if (l.name == picked) k = int(i);
+  }
+  if (k < 0)
+    for (size_t i = 0; i < all_.lines.size() && k < 0; ++i)
+      if (std::find(all_.lines[i].saves.begin(), all_.lines[i].saves.end(), size_t(own)) != all_.lines[i].saves.end())
+        k = int(i);
+  if (names != line.Items()) {
+    line.Clear();
+    for (std::string& name : names) line.Add(std::move(name));
+  }
+  if (line.Visible() != (all_.lines.size() > 1)) line.SetVisible(all_.lines.size() > 1);
+  ShowLine(std::max(k, 0), showing);
+}
+
+void WorldPage::ShowLine(int k, const std::filesystem::path& showing) {
+  if (k < 0 || size_t(k) >= all_.lines.size()) return;
+  if (line.Index() != k) line.SetIndex(k);
+  game_ = {};
+  for (const size_t i : all_.lines[size_t(k)].saves) {
+    if (i >= all_.saves.size()) continue;
+    if (int(i) == all_.own) game_.own = int(game_.saves.size());
+    game_.saves.push_back(all_.saves[i]);
+    game_.frames.push_back(all_.frames[i]);
+    game_.labels.push_back(all_.labels[i]);
+  }
+  const auto at = std::find(game_.saves.begin(), game_.saves.end(), showing);
+  shown_ = -1;  // the frame is shown anew: the game's saves may have moved
+  if (game_.saves.empty()) {
     playing_ = false;
     ShowFrame(-1);
     return;
   }
-  game_ = std::move(game);
-  // The loaded save's frame is made from the save the pages show, so that
-  // it draws exactly the page's own picture.
-  auto ownFrame = std::make_shared<WorldFrame>(*game_.frames[size_t(own)]);
-  ownFrame->world = world_;
-  for (WorldCity& city : ownFrame->world.cities) city.city = nullptr;
-  ownFrame->legend = WorldLegend(save_, world_);
-  game_.frames[size_t(own)] = std::move(ownFrame);
-  const auto at = std::find(game_.saves.begin(), game_.saves.end(), showing);
-  shown_ = -1;  // the frame is shown anew: the game's saves may have moved
-  ShowFrame(at != game_.saves.end() ? int(at - game_.saves.begin()) : own);
+  ShowFrame(at != game_.saves.end() && !showing.empty() ? int(at - game_.saves.begin()) : std::max(game_.own, 0));
 }
 
 void WorldPage::ShowFrame(int i) {
@@ -170,7 +225,9 @@ void WorldPage::ShowFrame(int i) {
 
 void WorldPage::ShowTimelapse() {
   const int count = int(game_.frames.size());
-  const bool on = count > 1 && shown_ >= 0;
+  // A line of one save keeps the timelapse's controls: another line can be
+  // picked.
+  const bool on = all_.frames.size() > 1 && count > 0 && shown_ >= 0;
   if (frames.Visible() != on) frames.SetVisible(on);
   if (frames.Count() != (on ? count : 0) || frames.Position() != (on ? shown_ : -1))
     frames.SetRange(on ? count : 0, on ? shown_ : -1);
@@ -183,9 +240,10 @@ void WorldPage::ShowTimelapse() {
   enable(last, on && shown_ < count - 1);
   enable(play, on && !playing_);
   enable(pause, on && playing_);
-  enable(saveTimelapse, on && CanEncodeTimelapse());
+  enable(saveTimelapse, on && count > 1 && CanEncodeTimelapse());
   std::string text =
-      on ? fmt::format("{} (save {} of {})", FrameCaption(*game_.frames[size_t(shown_)]), shown_ + 1, count)
+      on ? fmt::format("{} (save {} of {})", FrameCaption(*game_.frames[size_t(shown_)], game_.labels[size_t(shown_)]),
+                       shown_ + 1, count)
          : std::string();
   if (text != frameText.Text()) frameText.SetText(std::move(text));
 }
@@ -212,12 +270,16 @@ void WorldPage::Tick() {
 }
 
 TimelapseRequest WorldPage::Timelapse() const {
-  return {game_.frames, {.layers = Layers(), .scale = scale_, .frameMs = FrameMs()}};
+  return {game_.frames, {.layers = Layers(), .scale = scale_, .frameMs = FrameMs(), .labels = game_.labels}};
 }
 
 std::optional<TimelapseRequest> WorldPage::TimelapseToSave() {
-  if (game_.frames.size() < 2) {
+  if (all_.frames.size() < 2) {
     messages_.Add("The loaded save's game has no other saves in the folder: no timelapse written.");
+    return std::nullopt;
+  }
+  if (game_.frames.size() < 2) {
+    messages_.Add(fmt::format("The line \"{}\" holds one save: no timelapse written.", line.Text()));
     return std::nullopt;
   }
   return Timelapse();

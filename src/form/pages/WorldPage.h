@@ -56,7 +56,11 @@ class WorldPage : public Page {
                  4,
                  {"1 save a second", "2 saves a second", "5 saves a second", "10 saves a second"},
                  1};
-  // "NAME — turn 120, 1200AD (save 2 of 7)".
+  // The line of the game the timelapse plays (GameFrames::lines): "Main
+  // line" unless the loaded save stands only on a branch, then its branch;
+  // shown while the game has branches.
+  ComboBox line{controls_, {.name = "WorldLineCombo", .caption = "Line"}, 8};
+  // "NAME — turn 120, 1200AD — b-a120, branch 1 (save 2 of 7)".
   Label frameText{controls_, {.name = "WorldFrameL", .description = "Frame"}, ""};
   // The form asks for the file, then writes the timelapse as a job. Disabled
   // in a build that cannot write a GIF.
@@ -83,12 +87,15 @@ class WorldPage : public Page {
 
   // --- The timelapse.
   // The frames of the loaded save's game (the form hands them on after a
-  // load and whenever the Saves page groups its rows anew). The frame shown
-  // stays shown while its save is among them; otherwise the loaded save's.
-  // Fewer than two frames, or none of the loaded save, end the timelapse.
+  // load and whenever the Saves page groups its rows anew). The line picked
+  // stays picked while the game has it. The frame shown stays shown while
+  // its save is on the line; otherwise the loaded save's, or the line's
+  // first. Fewer than two frames, or none of the loaded save, end the
+  // timelapse.
   void SetGame(GameFrames game);
-  // The frames the timelapse steps through (the loaded save's own frame in
-  // its place), and the one shown (-1 without a timelapse).
+  // The frames the timelapse steps through, those of the line picked (the
+  // loaded save's own frame in its place), and the one shown (-1 without a
+  // timelapse).
   const std::vector<std::shared_ptr<const WorldFrame>>& GameFramesShown() const { return game_.frames; }
   int FrameShown() const { return shown_; }
   // Shows frame i of the game (0 .. frames - 1).
@@ -120,6 +127,9 @@ class WorldPage : public Page {
   const ShownWorld& WorldShown() const;
   void Redraw();
   void FillLegend(const std::vector<LegendPlayer>& players);
+  // Plays line `k` of the game's lines, showing the save `showing` where it
+  // stands on the line, else the loaded save's frame, else the line's first.
+  void ShowLine(int k, const std::filesystem::path& showing);
   // The controls of the timelapse as the frames and the frame shown are.
   void ShowTimelapse();
   void Play();
@@ -127,7 +137,8 @@ class WorldPage : public Page {
 
   ShownWorld world_;
   int32_t scale_ = 1;
-  GameFrames game_;  // empty without a timelapse
+  GameFrames all_;   // the game's every save; empty without a timelapse
+  GameFrames game_;  // those of the line played
   int shown_ = -1;   // the frame shown, or -1
   bool playing_ = false;
   // The frame whose world the picture shows; null for the page's own.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "form/exports/Timelapse.h"
@@ -15,7 +16,16 @@ namespace tolvane::form {
 struct GameFrames {
   std::vector<std::filesystem::path> saves;               // in turn order
   std::vector<std::shared_ptr<const WorldFrame>> frames;  // one per save, never null
+  std::vector<std::string> labels;                        // one per save: how a caption names it (SaveLabel)
   int own = -1;                                           // the loaded save's place among them; -1 when it is not there
+  // The lines a timelapse can play, as the page offers them: the main line,
+  // each branch, and every save (LineChoiceName); each its saves' places
+  // among the saves above, in turn order. Empty: every save, as one line.
+  struct Line {
+    std::string name;
+    std::vector<size_t> saves;
+  };
+  std::vector<Line> lines;
 };
 
 // A timelapse to encode: the frames in turn order and how to draw them.

@@ -49,7 +49,8 @@ class SwatchDelegate : public QStyledItemDelegate {
 };
 
 // The timelapse's controls, shown while the loaded save's game has other
-// saves: the buttons and the speed over the slider and the frame's caption.
+// saves: the buttons, the speed and the line played over the slider and the
+// frame's caption.
 // The slider takes the arrow keys, Home and End; Space on it plays or
 // pauses. "Save Timelapse…" stands beside "Save Picture…" and shows with
 // the rest.
@@ -65,6 +66,11 @@ QWidget* TimelapseRows(Binder& b, form::WorldPage& page, QPushButton* save) {
   buttons->addSpacing(Binder::Scaled(12));
   buttons->addWidget(b.Caption(page.speed));
   buttons->addWidget(b.Combo(page.speed));
+  buttons->addSpacing(Binder::Scaled(12));
+  QLabel* lineCaption = b.Caption(page.line);
+  buttons->addWidget(lineCaption);
+  buttons->addWidget(b.Combo(page.line));
+  b.Watch(page.line, [&page, lineCaption] { lineCaption->setVisible(page.line.Visible()); });
   buttons->addStretch(1);
   auto* slide = new QHBoxLayout;
   QSlider* slider = b.Slider(page.frames);
