@@ -329,12 +329,25 @@ TEST_F(WorldTimelapseTest, PlaysTheLineOfTheLoadedSaveAndAnotherLinePicked) {
   const TimelapseRequest request = page.Timelapse();
   EXPECT_EQ(request.options.labels, (std::vector<std::string>{"k-a050", "z-a100", "b-a120, branch 1", "m-a150"}));
 
-  // A save of the branch loaded anew: its line plays.
-  ASSERT_TRUE(form.LoadFile(PathText(game / "b-a120.CivWarlordsSave")));
-  ReadFolder(form);
-  EXPECT_EQ(page.line.Index(), 1);
-  EXPECT_EQ(page.frames.Count(), 2);
-  EXPECT_EQ(page.frames.Position(), 1);
+  // A save of the branch loaded anew: its line plays, also when the saves
+  // come in two batches, the first of which makes the branch look like the
+  // game's main line.
+  Form branch;
+  ASSERT_TRUE(branch.LoadFile(PathText(game / "b-a120.CivWarlordsSave")));
+  branch.FollowLoadedSave();
+  std::vector<std::pair<fs::path, SaveRow>> first, later;
+  SaveBuffers buffers;
+  for (const fs::path& path : branch.saves.StartReading()) {
+    const std::string name = PathText(path.filename());
+    (name.starts_with("k-") || name.starts_with("b-") ? first : later)
+        .emplace_back(path, SummarizeSave(path, branch.Calculators(), buffers, true));
+  }
+  branch.saves.SetRows(std::move(first));
+  EXPECT_EQ(branch.world.line.Index(), 0);  // the only line so far
+  branch.saves.SetRows(std::move(later));
+  EXPECT_EQ(branch.world.line.Index(), 1);
+  EXPECT_EQ(branch.world.frames.Count(), 2);
+  EXPECT_EQ(branch.world.frames.Position(), 1);
 }
 
 }  // namespace

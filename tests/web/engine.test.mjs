@@ -254,12 +254,14 @@ test('the exports are the files tolvane-report writes', () => {
       assert.ok(Buffer.from(FS.readFile(`/${file}`)).equals(fs.readFileSync(path.join(work, file))), what);
     }
 
-    // The World page's timelapse of the demo game, once the Saves page has
-    // read the folder, as --timelapse writes it at the page's scale and speed.
+    // The World page's timelapse of the demo game's main line (three of its
+    // four saves), once the Saves page has read the folder, as --timelapse
+    // writes it at the page's scale and speed.
     assert.ok(form.openSavesFolder('/examples'));
     for (const save of JSON.parse(form.startReading())) form.readRow(save);
     form.showRows();
-    assert.equal(JSON.parse(form.controlState('WorldTurnSlider')).count, 4);
+    assert.equal(JSON.parse(form.controlState('WorldTurnSlider')).count, 3);
+    assert.deepEqual(JSON.parse(form.controlState('WorldLineCombo')).items, ['Main line', 'Branch 1', 'Every save']);
     assert.equal(form.export('timelapse', '/timelapse.gif', 0), '');
     nativeReport(examples, ['--timelapse', path.join(work, 'timelapse.gif'), '.', '--game', '1', '--check',
       'WorldResourcesCheckBox', '--frame-ms', '500', '--world-scale', String(form.worldScale())]);

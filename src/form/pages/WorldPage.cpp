@@ -46,7 +46,9 @@ WorldPage::WorldPage(PageList& pages) : Page({"World", "WorldSheet"}, pages) {
   last.OnClick([this] { ShowFrame(int(game_.frames.size()) - 1); });
   line.SetVisible(false);
   line.OnChange([this] {
-    if (line.Index() >= 0) ShowLine(line.Index(), shown_ >= 0 ? game_.saves[size_t(shown_)] : std::filesystem::path());
+    if (line.Index() < 0) return;
+    pickedLine_ = line.Text();
+    ShowLine(line.Index(), shown_ >= 0 ? game_.saves[size_t(shown_)] : std::filesystem::path());
   });
   play.OnClick([this] { Play(); });
   pause.OnClick([this] { Pause(); });
@@ -62,6 +64,7 @@ void WorldPage::Fill() {
   game_ = {};
   line.Clear();
   line.SetVisible(false);
+  pickedLine_.clear();
   shown_ = -1;
   playing_ = false;
   drawn_.reset();
@@ -164,15 +167,15 @@ void WorldPage::SetGame(GameFrames game) {
   for (WorldCity& city : ownFrame->world.cities) city.city = nullptr;
   ownFrame->legend = WorldLegend(save_, world_);
   all_.frames[size_t(own)] = std::move(ownFrame);
-  // The line picked before, while the game still has it; else the first
-  // that holds the loaded save.
-  const std::string picked = line.Index() >= 0 ? line.Text() : std::string();
+  // The line the user picked, while the game still has it; else the first
+  // that holds the loaded save (the game's lines change as its saves are
+  // read: the main line of the saves read so far may be a branch of all).
   std::vector<std::string> names;
   int k = -1;
   for (size_t i = 0; i < all_.lines.size(); ++i) {
     const GameFrames::Line& l = all_.lines[i];
     names.push_back(l.name);
-    if (l.name == picked) k = int(i);
+    if (!pickedLine_.empty() && l.name == pickedLine_) k = int(i);
   }
   if (k < 0)
     for (size_t i = 0; i < all_.lines.size() && k < 0; ++i)

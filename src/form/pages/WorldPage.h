@@ -139,6 +139,7 @@ class WorldPage : public Page {
   int32_t scale_ = 1;
   GameFrames all_;   // the game's every save; empty without a timelapse
   GameFrames game_;  // those of the line played
+  std::string pickedLine_;  // the name of the line the user picked; "" for none since the load
   int shown_ = -1;   // the frame shown, or -1
   bool playing_ = false;
   // The frame whose world the picture shows; null for the page's own.
