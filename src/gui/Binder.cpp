@@ -23,6 +23,7 @@
 #include <string>
 
 #include "gui/EditFocus.h"
+#include "gui/FrozenColumnTable.h"
 #include "gui/GridClipboard.h"
 #include "gui/GridCorner.h"
 #include "gui/HistoryChartView.h"
@@ -329,8 +330,9 @@ QSlider* Binder::Slider(form::Slider& control) {
   return Made(control, slider);
 }
 
-QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind>& sorts) {
-  auto* table = new QTableView;
+QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind>& sorts, int frozenColumn) {
+  auto* frozen = frozenColumn >= 0 ? new FrozenColumnTable : nullptr;
+  QTableView* table = frozen ? frozen : new QTableView;
   table->setObjectName(Q(control.Name()));
   auto* model = new TableModel(control, sorts, table);
   table->setModel(model);
@@ -353,11 +355,17 @@ QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind
       table->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("9999")) +
       2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table->verticalHeader()) + 2);
   QHeaderView* header = table->horizontalHeader();
-  header->setSectionsClickable(true);
-  header->setSortIndicatorShown(true);
   header->setHighlightSections(false);
-  connect(header, &QHeaderView::sectionClicked, this,
-          [this, &control](int column) { run_([&control, column] { control.ClickHeader(column); }); });
+  if (frozen) frozen->Freeze(frozenColumn);
+  // The headers that sort the table: its own and the frozen column's.
+  std::vector<QHeaderView*> sortHeaders{header};
+  if (frozen && frozen->FrozenHeader()) sortHeaders.push_back(frozen->FrozenHeader());
+  for (QHeaderView* sorting : sortHeaders) {
+    sorting->setSectionsClickable(true);
+    sorting->setSortIndicatorShown(true);
+    connect(sorting, &QHeaderView::sectionClicked, this,
+            [this, &control](int column) { run_([&control, column] { control.ClickHeader(column); }); });
+  }
   // The user's selection goes to the control; the control's selection, set
   // with the rows, comes back without counting as the user's.
   auto applying = std::make_shared<bool>(false);
@@ -377,7 +385,7 @@ QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind
   // The rows as last shown: a change of the selection alone leaves the
   // model (and the view's current row) as it is.
   auto shownRows = std::make_shared<uint64_t>(UINT64_MAX);
-  Bind(control, [table, model, header, autoWidths, applying, selectedRows, shownRows, &control] {
+  Bind(control, [table, model, header, sortHeaders, autoWidths, applying, selectedRows, shownRows, &control] {
     const bool rowsChanged = *shownRows != control.RowsRevision();
     if (rowsChanged) {
       // The rows in a new order move the current row with its save; the
@@ -396,13 +404,13 @@ QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind
       table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
       *applying = false;
     }
-    {
-      const QSignalBlocker block(header);
+    for (QHeaderView* sorting : sortHeaders) {
+      const QSignalBlocker block(sorting);
       if (control.SortColumn() < 0)
-        header->setSortIndicator(-1, Qt::AscendingOrder);
+        sorting->setSortIndicator(-1, Qt::AscendingOrder);
       else
-        header->setSortIndicator(control.SortColumn(),
-                                 control.SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+        sorting->setSortIndicator(control.SortColumn(),
+                                  control.SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
     }
     if (!rowsChanged) return;
     // The text of most characters stands for the widest: one measure per

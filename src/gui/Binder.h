@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QSettings;
 class QSlider;
 class QTableView;
 class QWidget;
@@ -61,8 +62,10 @@ class Binder : public QObject {
   QListView* Rich(const form::RichText& control);  // a rich-text box
   QTableView* Grid(const form::Grid& control);
   // A sortable table: a click on a header is the user's click on it; each
-  // column aligned as its cells sort (`sorts`, one per column).
-  QTableView* Table(form::Table& control, const std::vector<form::SortKind>& sorts);
+  // column aligned as its cells sort (`sorts`, one per column). A
+  // `frozenColumn` stays in view at the left while the others scroll
+  // sideways (a FrozenColumnTable); -1 for none.
+  QTableView* Table(form::Table& control, const std::vector<form::SortKind>& sorts, int frozenColumn = -1);
   HistoryChartView* Chart(const form::Chart& control);
   PictureView* Picture(const form::Picture& control);
   // A horizontal slider with a tick per position.
@@ -80,6 +83,10 @@ class Binder : public QObject {
   QWidget* WidgetOf(const form::Control& control) const;
   // Runs an action of the user through the window.
   void Run(const Action& action) const { run_(action); }
+  // Where the widgets keep what the user arranged in them, such as a
+  // table's columns, from one run to the next (nullptr: nowhere).
+  QSettings* ViewSettings() const { return viewSettings_; }
+  void KeepViewsIn(QSettings* settings) { viewSettings_ = settings; }
 
   // Copies into its widget every control whose state changed since the last
   // refresh (every control when `all` is set).
@@ -108,6 +115,7 @@ class Binder : public QObject {
   std::function<void(const Action&)> run_;
   std::vector<Binding> bindings_;
   std::unordered_map<const form::Control*, QWidget*> widgets_;
+  QSettings* viewSettings_ = nullptr;
 };
 
 }  // namespace tolvane::gui

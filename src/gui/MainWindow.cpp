@@ -118,6 +118,9 @@ MainWindow::MainWindow(const QString& settingsFile, QWidget* parent)
   form_->SetDialogs(asking_.get());
   form_->SetJobRunner([this](form::Job job) { StartJob(std::move(job)); });
 
+  // The pages' widgets keep what the user arranges in them (the Saves
+  // page's columns) in the window's settings.
+  binder_->KeepViewsIn(settings_.get());
   pages_ = new QTabWidget;
   pages_->setObjectName(QStringLiteral("PageControls"));
   // One tab per page of the form, in its order.

@@ -264,6 +264,10 @@ class WindowTest : public QObject {
   void everyPageRenders();
   void savesPageLeavesNoStripBesideThePages();
   void sortingKeepsTheColumnsInView();
+  void fileColumnStaysInViewWhileScrolling();
+  void savesColumnsChosenMovedAndRemembered();
+  void unfitColumnSettingsAreIgnored_data();
+  void unfitColumnSettingsAreIgnored();
   void tabKeysWorkWhereverTheFocusIs();
   void eachTabHoldsItsOwnPage();
   void aLoadTakesTheCalculatorsMessagesAway();
@@ -2078,6 +2082,321 @@ void WindowTest::sortingKeepsTheColumnsInView() {
   }
   QCOMPARE(rows.size(), 2);
   QVERIFY(rows.contains(0));
+}
+
+// The Saves page's columns as its header shows them, and the header's menu.
+namespace {
+
+QHeaderView* SavesHeader(const MainWindow& window) {
+  auto* table = window.findChild<QTableView*>(QString::fromStdString(window.Form().saves.table.Name()));
+  return table ? table->horizontalHeader() : nullptr;
+}
+
+// The columns in the order shown, hidden ones included.
+QList<int> ColumnsShown(const QHeaderView* header) {
+  QList<int> order;
+  for (int visual = 0; visual < header->count(); ++visual) order << header->logicalIndex(visual);
+  return order;
+}
+
+QList<int> HiddenColumns(const QHeaderView* header) {
+  QList<int> hidden;
+  for (int column = 0; column < header->count(); ++column)
+    if (header->isSectionHidden(column)) hidden << column;
+  return hidden;
+}
+
+QList<int> DefaultColumns() {
+  QList<int> order;
+  for (int column = 0; column < int(form::kSaveColumnCount); ++column) order << column;
+  return order;
+}
+
+// The context menu of a header, opened by a right click on the section of
+// `column` as the platform sends it.
+QMenu* HeaderMenu(QHeaderView* header, int column) {
+  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(header->viewport(), &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  // Open on screen before it is used: the platform has shown it.
+  return menu && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+}
+
+QAction* MenuEntry(const QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions())
+    if (action->text() == text) return action;
+  return nullptr;
+}
+
+// A header section dragged by the mouse from one point to another.
+void DragSection(QHeaderView* header, QPoint from, QPoint to) {
+  QWidget* viewport = header->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 4; ++step) {
+    const QPoint at = from + (to - from) * step / 4;
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+  }
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+
+}  // namespace
+
+// Scrolled fully right, the File column stays at the table's left edge, its
+// names drawn over the columns that scroll under it. A click on a name
+// there selects its row in the table, which keeps its scroll and takes the
+// focus; Shift+click extends the selection; the arrow keys bring the cell
+// beside File out from under it and go back to File without scrolling; its
+// header sorts; a double click opens the row.
+void WindowTest::fileColumnStaysInViewWhileScrolling() {
+  QTemporaryDir folder;
+  uint64_t seed = 1;
+  for (const char* name : {"a.CivWarlordsSave", "b.CivWarlordsSave", "c.CivWarlordsSave", "d.CivWarlordsSave"})
+    Write(folder, name, tolvane::testing::WriteSaveFile(tolvane::testing::ExampleSave(seed++)));
+  Session s(example_);
+  QVERIFY(s.active && s.loaded);
+  s.window.resize(800, 600);
+  const form::SavesPage& page = s.form().saves;
+  s.answers.folder = [&folder](const QString&) { return folder.path(); };
+  QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(Read(s.window));
+  QCOMPARE(page.table.Rows().size(), size_t(4));
+  auto* table = s.Widget<QTableView>(page.table);
+  auto* frozen = s.window.findChild<QTableView*>(QStringLiteral("SavesTableFrozenColumn"));
+  QVERIFY(table && frozen);
+  // The same rows, the same selection: the marked row and the flagged ones
+  // are drawn alike in both.
+  QCOMPARE(frozen->model(), table->model());
+  QCOMPARE(frozen->selectionModel(), table->selectionModel());
+  QCOMPARE(frozen->focusPolicy(), Qt::NoFocus);
+  const int file = form::kFileNameColumn;
+  auto fileOfRow = [&](int row) { return QString::fromStdString(page.table.Rows().at(size_t(row))[size_t(file)]); };
+
+  QScrollBar* across = table->horizontalScrollBar();
+  QVERIFY(across->maximum() > 0);
+  QTest::keyClick(across, Qt::Key_End);
+  QCOMPARE(across->value(), across->maximum());
+  QVERIFY(table->columnViewportPosition(file) < 0);  // the table's own File column is scrolled away
+  QHeaderView* header = table->horizontalHeader();
+  const int last = header->logicalIndex(header->count() - 1);
+  QCOMPARE(table->columnViewportPosition(last) + table->columnWidth(last), table->viewport()->width());
+  QCOMPARE(frozen->mapTo(table, QPoint(0, 0)).x(), table->viewport()->x());
+  QCOMPARE(frozen->width(), table->columnWidth(file));
+  QCOMPARE(frozen->columnWidth(file), table->columnWidth(file));
+  for (int row = 0; row < 4; ++row) {
+    const QRect cell = frozen->visualRect(frozen->model()->index(row, file));
+    QVERIFY(frozen->viewport()->rect().contains(cell));
+    // On top, and drawn with its name (dark pixels of text).
+    const QRect inWindow(frozen->viewport()->mapTo(&s.window, cell.topLeft()), cell.size());
+    QCOMPARE(s.window.childAt(inWindow.center()), frozen->viewport());
+    const QImage drawn = s.window.grab(inWindow).toImage();
+    bool text = false;
+    for (int y = 0; y < drawn.height() && !text; ++y)
+      for (int x = 0; x < drawn.width() && !text; ++x) text = drawn.pixelColor(x, y).lightness() < 96;
+    QVERIFY2(text, qPrintable(fileOfRow(row)));
+  }
+
+  auto clickName = [&](int row, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, keys,
+                      frozen->visualRect(frozen->model()->index(row, file)).center());
+  };
+  s.Widget<QLineEdit>(page.filter)->setFocus();
+  QTRY_VERIFY(!table->hasFocus());
+  clickName(1);
+  QCOMPARE(page.table.SelectedRows(), std::vector<int>{1});
+  QCOMPARE(table->currentIndex(), table->model()->index(1, file));
+  QVERIFY(table->hasFocus());
+  // The table scrolls to a clicked cell once it is sure no double click
+  // follows: it stays where it is.
+  QTest::qWait(QApplication::doubleClickInterval() + 200);
+  QCOMPARE(across->value(), across->maximum());
+  // Shift+click extends from where the keys went last in the table.
+  QTest::keyClick(table, Qt::Key_Down);
+  QTest::keyClick(table, Qt::Key_Down);
+  QCOMPARE(page.table.SelectedRows(), std::vector<int>{3});
+  clickName(1, Qt::ShiftModifier);
+  QCOMPARE(page.table.SelectedRows(), (std::vector<int>{1, 2, 3}));
+  QCOMPARE(table->currentIndex().row(), 1);
+  QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+  clickName(2);
+
+  // Right: the column beside File comes out from under it; Left: back to
+  // File, which is in view wherever the table stands.
+  QTest::keyClick(table, Qt::Key_Right);
+  QCOMPARE(table->currentIndex().column(), header->logicalIndex(1));
+  QCOMPARE(table->visualRect(table->currentIndex()).left(), frozen->width());
+  const int scrolled = across->value();
+  QVERIFY(scrolled < across->maximum());
+  QTest::keyClick(table, Qt::Key_Left);
+  QCOMPARE(table->currentIndex(), table->model()->index(2, file));
+  QCOMPARE(across->value(), scrolled);
+
+  // File's header sorts, the other way round the second time, its arrow in view.
+  QHeaderView* fileHeader = frozen->horizontalHeader();
+  const bool firstUp = page.table.SortColumn() != file || !page.table.SortAscending();
+  for (const bool ascending : {firstUp, !firstUp}) {
+    QTest::mouseClick(fileHeader->viewport(), Qt::LeftButton, {},
+                      QPoint(fileHeader->sectionViewportPosition(file) + 10, fileHeader->height() / 2));
+    QCOMPARE(page.table.SortColumn(), file);
+    QCOMPARE(page.table.SortAscending(), ascending);
+    QCOMPARE(fileHeader->sortIndicatorSection(), file);
+    QCOMPARE(fileHeader->sortIndicatorOrder(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  }
+  QCOMPARE(fileOfRow(0) < fileOfRow(1), page.table.SortAscending());
+  QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+
+  // A double click on a name opens its save.
+  const QString opened = fileOfRow(1);
+  QCOMPARE(page.table.MarkedRow(), -1);
+  clickName(1);
+  QTest::mouseDClick(frozen->viewport(), Qt::LeftButton, {},
+                     frozen->visualRect(frozen->model()->index(1, file)).center());
+  QVERIFY(Settled(s.window));
+  QCOMPARE(QFileInfo(s.Widget<QLineEdit>(s.form().fileBar.savePath)->text()).fileName(), opened);
+  QCOMPARE(page.table.MarkedRow(), 1);
+  QVERIFY(frozen->model()->index(1, file).data(Qt::FontRole).value<QFont>().bold());
+}
+
+// A right click on the header lists the columns to show or hide (File
+// stays), a header dragged elsewhere moves its column (never in front of
+// File), the next window shows them so, grouped by game the referee's
+// columns come first with the same columns hidden, and "Reset Columns",
+// from File's own header, brings every column back in its place, in this
+// window and the next.
+void WindowTest::savesColumnsChosenMovedAndRemembered() {
+  Session s;
+  QVERIFY(s.active);
+  s.window.resize(800, 600);
+  const form::SavesPage& page = s.form().saves;
+  s.answers.folder = [this](const QString&) { return dir_.path(); };
+  QTest::keyClick(&s.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(Read(s.window));
+  auto* table = s.Widget<QTableView>(page.table);
+  auto* frozen = s.window.findChild<QTableView*>(QStringLiteral("SavesTableFrozenColumn"));
+  QVERIFY(table && frozen);
+  QHeaderView* header = table->horizontalHeader();
+  const QString settings = s.settings.filePath(QStringLiteral("settings.ini"));
+  QCOMPARE(ColumnsShown(header), DefaultColumns());
+
+  QMenu* menu = HeaderMenu(header, form::kPlayerColumn);
+  QVERIFY(menu);
+  QStringList entries;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) entries << action->text();
+  QStringList expected;
+  for (const form::SaveColumn& column : form::kSaveColumns) expected << QString::fromUtf8(column.header.data());
+  expected << QStringLiteral("Reset Columns");
+  QCOMPARE(entries, expected);
+  const QAction* fileEntry = MenuEntry(menu, QStringLiteral("File"));
+  QVERIFY(fileEntry->isCheckable() && fileEntry->isChecked() && !fileEntry->isEnabled());
+  QAction* leader = MenuEntry(menu, QStringLiteral("Leader"));
+  QVERIFY(leader->isChecked());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(leader).center());
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  QCOMPARE(HiddenColumns(header), QList<int>{form::kLeaderColumn});
+  menu = HeaderMenu(header, form::kPlayerColumn);
+  QVERIFY(menu && !MenuEntry(menu, QStringLiteral("Leader"))->isChecked());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+
+  // "Turn" dragged onto "File date"; "Player" dragged onto File's place.
+  auto at = [&](int column, int quarters) {
+    return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) * quarters / 4,
+                  header->height() / 2);
+  };
+  table->horizontalScrollBar()->setValue(0);
+  DragSection(header, at(form::kTurnColumn, 2), at(form::kFileDateColumn, 1));
+  QList<int> moved = DefaultColumns();
+  moved.move(int(form::kTurnColumn), 1);
+  QCOMPARE(ColumnsShown(header), moved);
+  DragSection(header, at(form::kPlayerColumn, 2), QPoint(2, header->height() / 2));
+  QCOMPARE(header->logicalIndex(0), int(form::kFileNameColumn));
+  moved = ColumnsShown(header);
+  {
+    MainWindow again(settings);
+    QCOMPARE(ColumnsShown(SavesHeader(again)), moved);
+    QCOMPARE(HiddenColumns(SavesHeader(again)), QList<int>{form::kLeaderColumn});
+  }
+
+  // Grouped: the referee's columns first, Leader still hidden; back again,
+  // the order the user made.
+  QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
+  QTRY_VERIFY(page.groupByGame.Checked());
+  const QList<int> referee = {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn, form::kRulesBrokenColumn,
+                              form::kErrorColumn};
+  QCOMPARE(ColumnsShown(header).mid(0, referee.size()), referee);
+  QCOMPARE(HiddenColumns(header), QList<int>{form::kLeaderColumn});
+  s.window.Pages()->currentWidget()->setFocus();
+  QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
+  QTRY_VERIFY(!page.groupByGame.Checked());
+  QCOMPARE(ColumnsShown(header), moved);
+
+  menu = HeaderMenu(frozen->horizontalHeader(), form::kFileNameColumn);
+  QVERIFY(menu);
+  QAction* reset = MenuEntry(menu, QStringLiteral("Reset Columns"));
+  QVERIFY(reset);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reset).center());
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  QCOMPARE(ColumnsShown(header), DefaultColumns());
+  QVERIFY(HiddenColumns(header).isEmpty());
+  MainWindow again(settings);
+  QCOMPARE(ColumnsShown(SavesHeader(again)), DefaultColumns());
+  QVERIFY(HiddenColumns(SavesHeader(again)).isEmpty());
+}
+
+// Settings that do not fit the columns (written by hand, by another
+// version, or broken) leave the columns as they were made: a name no column
+// has is passed over, File is never hidden nor moved from the front, and an
+// order that is not every column once is no order.
+void WindowTest::unfitColumnSettingsAreIgnored_data() {
+  QTest::addColumn<QString>("ini");
+  QTest::addColumn<QList<int>>("hidden");
+  QTest::addColumn<QList<int>>("order");
+  QStringList keys;
+  for (const form::SaveColumn& column : form::kSaveColumns) keys << QString::fromUtf8(column.key.data());
+  auto orderLine = [](QStringList names) {
+    return QStringLiteral("[saves]\ncolumns\\order\\plain=") + names.join(QStringLiteral(", ")) + QLatin1Char('\n');
+  };
+  QStringList renamed = keys, twice = keys, fileLater = keys;
+  renamed[1] = QStringLiteral("file_time");
+  twice[2] = keys[3];
+  fileLater.move(form::kTurnColumn, 0);
+  QList<int> turnFirst = DefaultColumns();
+  turnFirst.move(form::kTurnColumn, 1);
+  QTest::newRow("unknown names and File among the hidden")
+      << QStringLiteral("[saves]\ncolumns\\hidden=no_such_column, file_name, leader, Player\n")
+      << QList<int>{form::kLeaderColumn} << DefaultColumns();
+  QTest::newRow("a number for the hidden")
+      << QStringLiteral("[saves]\ncolumns\\hidden=42\n") << QList<int>{} << DefaultColumns();
+  QTest::newRow("too few columns") << orderLine({QStringLiteral("turn"), QStringLiteral("file_name")}) << QList<int>{}
+                                   << DefaultColumns();
+  QTest::newRow("a column renamed") << orderLine(renamed) << QList<int>{} << DefaultColumns();
+  QTest::newRow("a column twice") << orderLine(twice) << QList<int>{} << DefaultColumns();
+  QTest::newRow("a broken value") << QStringLiteral(
+                                         "[saves]\ncolumns\\order\\plain=@Variant(\\0\\0\\0\\x7f\\0garbage\n"
+                                         "columns\\hidden=@ByteArray(\\xff\\0)\n")
+                                  << QList<int>{} << DefaultColumns();
+  QTest::newRow("File moved from the front") << orderLine(fileLater) << QList<int>{} << turnFirst;
+  QTest::newRow("a value for the group") << QStringLiteral("[saves]\ncolumns=true\n") << QList<int>{}
+                                         << DefaultColumns();
+}
+
+void WindowTest::unfitColumnSettingsAreIgnored() {
+  QFETCH(QString, ini);
+  QFETCH(QList<int>, hidden);
+  QFETCH(QList<int>, order);
+  QTemporaryDir dir;
+  const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+  QFile file(settings);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(ini.toLatin1());
+  file.close();
+  MainWindow window(settings);
+  QHeaderView* header = SavesHeader(window);
+  QVERIFY(header);
+  QCOMPARE(HiddenColumns(header), hidden);
+  QCOMPARE(ColumnsShown(header), order);
 }
 
 // Ctrl+Tab and Ctrl+PageDown go to the next page, with Shift or PageUp to

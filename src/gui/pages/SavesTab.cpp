@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "form/SaveTable.h"
+#include "gui/ColumnChooser.h"
 #include "gui/Pages.h"
 #include "gui/QtText.h"
 
@@ -40,16 +41,18 @@ void Mnemonic(Binder& b, const form::Control& control, Widget* widget, QChar key
 // turn, its verdict, the rules it breaks and why it could not be read; the
 // others follow in their order. Not grouped, every column stands in its
 // order. (The order shown only: the table's columns stay the form's.)
-void ArrangeColumns(QHeaderView* header, bool forReferee) {
-  std::vector<int> order;
-  if (forReferee)
-    order = {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn, form::kRulesBrokenColumn,
-             form::kErrorColumn};
-  for (int column = 0; column < header->count(); ++column)
-    if (std::find(order.begin(), order.end(), column) == order.end()) order.push_back(column);
-  for (int visual = 0; visual < int(order.size()); ++visual)
-    if (header->visualIndex(order[size_t(visual)]) != visual)
-      header->moveSection(header->visualIndex(order[size_t(visual)]), visual);
+std::vector<int> DefaultColumnOrder(bool forReferee) {
+  if (!forReferee) return {};
+  return {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn, form::kRulesBrokenColumn, form::kErrorColumn};
+}
+
+// Each column's lasting name in the settings: its key (as in the CSV), which
+// outlives a header worded anew.
+std::vector<QString> ColumnNames() {
+  std::vector<QString> names;
+  for (const form::SaveColumn& column : form::kSaveColumns)
+    names.push_back(QString::fromUtf8(column.key.data(), qsizetype(column.key.size())));
+  return names;
 }
 
 }  // namespace
@@ -100,7 +103,13 @@ QWidget* BuildSavesPage(Binder& b, form::SavesPage& page) {
   games->addWidget(b.Button(page.exportHtml));
   grid->addLayout(games, 1, 0, 1, 7);
 
-  QTableView* table = b.Table(page.table, form::SaveColumnSorts());
+  // File stays in view at the left while the other columns scroll sideways.
+  QTableView* table = b.Table(page.table, form::SaveColumnSorts(), form::kFileNameColumn);
+  // The user shows, hides and moves the columns. A column hidden is hidden
+  // grouped or not: the user has no use for it either way. Each view keeps
+  // its own order, since each starts from its own (the referee's columns
+  // first when grouped); "Reset Columns" brings back both.
+  auto* columns = new ColumnChooser(table, ColumnNames(), b.ViewSettings(), QStringLiteral("saves/columns"));
   // The games over the saves, shown while they are grouped.
   QTableView* gameLines = b.Table(page.games, form::SavesPage::GameLineSorts());
   gameLines->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -108,9 +117,10 @@ QWidget* BuildSavesPage(Binder& b, form::SavesPage& page) {
   gameLines->setTabKeyNavigation(false);
   // The link's verdict, the longest text, takes the width left.
   gameLines->horizontalHeader()->setStretchLastSection(true);
-  b.Watch(page.groupByGame, [gameLines, table, &page] {
-    gameLines->setVisible(page.groupByGame.Checked());
-    ArrangeColumns(table->horizontalHeader(), page.groupByGame.Checked());
+  b.Watch(page.groupByGame, [gameLines, columns, &page] {
+    const bool grouped = page.groupByGame.Checked();
+    gameLines->setVisible(grouped);
+    columns->ShowView(grouped ? QStringLiteral("grouped") : QStringLiteral("plain"), DefaultColumnOrder(grouped));
   });
   // Double-click or Enter on a game shows its saves and goes to them.
   QObject::connect(gameLines, &QTableView::activated, table, [&b, &page, table](const QModelIndex& index) {
