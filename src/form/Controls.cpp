@@ -287,7 +287,7 @@ Table::Table(ControlList& list, const ControlIdentity& identity, std::vector<std
     : Control(list, ControlKind::Table, identity), headers_(std::move(headers)) {}
 
 void Table::SetRows(std::vector<std::vector<std::string>> rows, int marked, std::vector<int> flagged,
-                    std::vector<FailedRow> failed) {
+                    std::vector<FailedRow> failed, std::vector<int> depths) {
   for (const auto& row : rows)
     if (row.size() != headers_.size())
       throw std::logic_error(
@@ -301,7 +301,11 @@ void Table::SetRows(std::vector<std::vector<std::string>> rows, int marked, std:
   for (size_t i = 0; i < failed.size(); ++i)
     if (failed[i].row < 0 || failed[i].row >= int(rows.size()) || (i > 0 && failed[i].row == failed[i - 1].row))
       throw std::out_of_range(fmt::format("{}: a failure on no row, or twice on one", Name()));
+  if (depths.empty()) depths.assign(rows.size(), 0);
+  if (depths.size() != rows.size() || std::any_of(depths.begin(), depths.end(), [](int d) { return d < 0; }))
+    throw std::out_of_range(fmt::format("{}: {} depths for {} rows", Name(), depths.size(), rows.size()));
   rows_ = std::move(rows);
+  depths_ = std::move(depths);
   marked_ = marked;
   flagged_ = std::move(flagged);
   failed_.clear();
@@ -349,7 +353,9 @@ void Table::ClickHeader(int column) {
   if (onSort_) onSort_();
 }
 
-void Table::KeepStartState() { start_ = {rows_, sortColumn_, ascending_, marked_, flagged_, failed_, failures_}; }
+void Table::KeepStartState() {
+  start_ = {rows_, sortColumn_, ascending_, marked_, flagged_, failed_, failures_, depths_};
+}
 
 void Table::RestoreStartState() {
   rows_ = start_.rows;
@@ -359,6 +365,7 @@ void Table::RestoreStartState() {
   flagged_ = start_.flagged;
   failed_ = start_.failed;
   failures_ = start_.failures;
+  depths_ = start_.depths;
   selected_.clear();
   ++rowsRevision_;
   Changed();

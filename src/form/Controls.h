@@ -344,6 +344,10 @@ class Table : public Control {
   // for any other row.
   const std::vector<int>& FailedRows() const { return failed_; }
   const std::string* Failure(int row) const;
+  // How deep each row stands where the rows show as a tree (0 for a root),
+  // one per row; all 0 for a flat list.
+  const std::vector<int>& Depths() const { return depths_; }
+  int Depth(int row) const { return row >= 0 && size_t(row) < depths_.size() ? depths_[size_t(row)] : 0; }
   // The selected rows as shown, ascending.
   const std::vector<int>& SelectedRows() const { return selected_; }
   // Grows with every SetRows (a view reloads the rows only then, not when
@@ -355,9 +359,10 @@ class Table : public Control {
     int row = 0;
     std::string why;
   };
-  // Each row holds one cell per header; the selection is cleared.
+  // Each row holds one cell per header; the selection is cleared. The
+  // depths are one per row, or none for a flat list.
   void SetRows(std::vector<std::vector<std::string>> rows, int marked, std::vector<int> flagged = {},
-               std::vector<FailedRow> failed = {});
+               std::vector<FailedRow> failed = {}, std::vector<int> depths = {});
   void SetSort(int column, bool ascending);
   // Selects rows (in any order; rows outside the table are dropped). No
   // event runs.
@@ -384,6 +389,7 @@ class Table : public Control {
     std::vector<int> flagged;
     std::vector<int> failed;
     std::vector<std::string> failures;
+    std::vector<int> depths;
   };
   std::vector<std::string> headers_;
   std::vector<std::vector<std::string>> rows_;
@@ -393,6 +399,7 @@ class Table : public Control {
   std::vector<int> flagged_;
   std::vector<int> failed_;            // ascending
   std::vector<std::string> failures_;  // why, one per failed row
+  std::vector<int> depths_;            // one per row
   State start_;
   std::vector<int> selected_;
   uint64_t rowsRevision_ = 0;

@@ -231,7 +231,7 @@ std::string RulesVerdictText(const SaveRow& row) {
   return row.cells[kRulesOkColumn] == "yes" ? "rules kept" : "breaks " + row.cells[kRulesBrokenColumn];
 }
 
-std::vector<size_t> TreeOrder(const Game& game) {
+std::vector<TreeNode> TreeOrder(const Game& game) {
   std::map<size_t, size_t> indexOfRow;
   for (size_t i = 0; i < game.saves.size(); ++i) indexOfRow[game.saves[i].row] = i;
   std::multimap<size_t, size_t> branchesFrom;  // by the save played from: its branches, in their order
@@ -243,17 +243,17 @@ std::vector<size_t> TreeOrder(const Game& game) {
     else
       unrooted.push_back(k);
   }
-  std::vector<size_t> order;
+  std::vector<TreeNode> order;
   order.reserve(game.saves.size());
-  const auto visit = [&](const auto& self, size_t line) -> void {
+  const auto visit = [&](const auto& self, size_t line, int depth) -> void {
     for (const size_t i : game.lines[line]) {
-      order.push_back(i);
+      order.push_back({i, depth});
       const auto [begin, end] = branchesFrom.equal_range(i);
-      for (auto it = begin; it != end; ++it) self(self, it->second);
+      for (auto it = begin; it != end; ++it) self(self, it->second, depth + 1);
     }
   };
-  if (!game.lines.empty()) visit(visit, 0);
-  for (const size_t k : unrooted) visit(visit, k);
+  if (!game.lines.empty()) visit(visit, 0, 0);
+  for (const size_t k : unrooted) visit(visit, k, 1);
   return order;
 }
 

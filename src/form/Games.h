@@ -90,11 +90,19 @@ std::string LineName(int line);
 // The rules' verdict on a save: "rules kept", or "breaks KEY, KEY".
 std::string RulesVerdictText(const SaveRow& row);
 
-// The game's saves as a tree, indices into game.saves: the main line in
-// turn order, each branch right after the save it was played from (its
-// own branches after its saves in turn), then the branches that continue no
-// save of the game.
-std::vector<size_t> TreeOrder(const Game& game);
+// A save in its game's tree: its index in game.saves and how deep it
+// stands (0 on the main line, 1 on a branch played from it, 2 on a branch
+// of that branch, ...; 1 on a branch that continues no save of the game).
+struct TreeNode {
+  size_t save = 0;
+  int depth = 0;
+  bool operator==(const TreeNode&) const = default;
+};
+
+// The game's saves as a tree: the main line in turn order, each branch
+// right after the save it was played from (its own branches after its saves
+// in turn), then the branches that continue no save of the game.
+std::vector<TreeNode> TreeOrder(const Game& game);
 
 // The game's main line: its latest save (the last in turn order) and the
 // earlier saves it continues, one from the other, in turn order; indices

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QSize>
 #include <QStyle>
 
@@ -15,6 +17,30 @@ namespace tolvane::gui {
 namespace {
 
 QColor ColorOf(form::Rgb rgb) { return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)); }
+
+// The rows of a branch in a tree: tinted blue, and their first cell led by
+// an arrow as far in as the branch is nested.
+const QColor kBranchTint(0xE2, 0xEB, 0xFA);
+const QColor kBranchMark(0x1F, 0x5F, 0xBF);
+
+// The blank room of `depth` steps with the arrow in its last one.
+QPixmap BranchMark(int depth) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.25);
+  const QFontMetrics metrics(font);
+  const int step = metrics.horizontalAdvance(QStringLiteral("\u21B3")) + metrics.averageCharWidth();
+  const qreal ratio = qApp->devicePixelRatio();
+  QPixmap mark(QSize(step * depth, metrics.height()) * ratio);
+  mark.setDevicePixelRatio(ratio);
+  mark.fill(Qt::transparent);
+  QPainter painter(&mark);
+  painter.setFont(font);
+  painter.setPen(kBranchMark);
+  painter.drawText(QRect(step * (depth - 1), 0, step, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("\u21B3"));
+  return mark;
+}
 
 }  // namespace
 
@@ -134,8 +160,18 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(*failure);
       return QString::fromStdString(table_.Rows()[size_t(index.row())][size_t(index.column())]);
     case Qt::DecorationRole:
-      if (index.column() == 0 && table_.Failure(index.row()))
-        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+      if (index.column() != 0) return {};
+      if (table_.Failure(index.row())) return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+      if (const int depth = table_.Depth(index.row()); depth > 0) {
+        if (branchMarks_.size() <= size_t(depth)) branchMarks_.resize(size_t(depth) + 1);
+        if (branchMarks_[size_t(depth)].isNull()) branchMarks_[size_t(depth)] = BranchMark(depth);
+        return branchMarks_[size_t(depth)];
+      }
+      return {};
+    case Qt::AccessibleDescriptionRole:
+      // What the arrow shows, for a screen reader.
+      if (const int depth = table_.Depth(index.row()); index.column() == 0 && depth > 0)
+        return depth == 1 ? QStringLiteral("on a branch") : QStringLiteral("on a branch %1 deep").arg(depth);
       return {};
     case Qt::FontRole:
       if (index.row() == table_.MarkedRow()) {
@@ -147,12 +183,15 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       // A flagged row (one that breaks a rule) is tinted red, a row that
       // could not be loaded amber (with the warning sign before its first
-      // cell: not by colour alone).
+      // cell: not by colour alone), a row on a branch blue (after its
+      // arrow).
       if (table_.Flagged(index.row())) return QColor(0xFF, 0xD6, 0xD6);
       if (table_.Failure(index.row())) return QColor(0xFF, 0xEE, 0xC0);
+      if (table_.Depth(index.row()) > 0) return kBranchTint;
       return {};
     case Qt::ForegroundRole:
-      if (table_.Flagged(index.row()) || table_.Failure(index.row())) return QColor(0x00, 0x00, 0x00);
+      if (table_.Flagged(index.row()) || table_.Failure(index.row()) || table_.Depth(index.row()) > 0)
+        return QColor(0x00, 0x00, 0x00);
       return {};
     case Qt::TextAlignmentRole:
       if (size_t(index.column()) < rightAligned_.size() && rightAligned_[size_t(index.column())])

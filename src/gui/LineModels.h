@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QPixmap>
 #include <QSize>
 #include <vector>
 
@@ -74,6 +75,7 @@ class TableModel : public QAbstractTableModel {
   const form::Table& table_;
   std::vector<bool> rightAligned_;
   int rows_ = 0;
+  mutable std::vector<QPixmap> branchMarks_;  // by depth, drawn when first asked for
 };
 
 }  // namespace tolvane::gui

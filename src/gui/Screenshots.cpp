@@ -105,8 +105,8 @@ void Screenshots::TakePage(int p) {
 }
 
 // The Saves page grouped by game and judged by the folder's
-// "event-rules.json" (when it has one), as the user's clicks get there; the
-// page is left as it was.
+// "event-rules.json" (when it has one), as the user's clicks get there, in
+// a window 1280 pixels wide; the page is left as it was.
 void Screenshots::TakeGrouped(int p, const QPixmap& picture) {
   const form::SavesPage& page = window_.Form().saves;
   const QString rules = QDir(QPath(page.Folder())).filePath(QStringLiteral("event-rules.json"));
@@ -116,6 +116,9 @@ void Screenshots::TakeGrouped(int p, const QPixmap& picture) {
     Click(window_, page.openRules);
     window_.SetDialogs(before);
   }
+  // Grouped, the columns a referee reads come first: a common screen's
+  // width shows them.
+  window_.resize(std::max(size_.width(), 1280), window_.height());
   Click(window_, page.groupByGame);
   Later([this, p, picture] {
     const QPixmap grouped = window_.Pages()->widget(p)->grab();

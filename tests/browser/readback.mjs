@@ -41,6 +41,7 @@ export async function readBack(page) {
           marked: +el.dataset.marked,
           flagged: JSON.parse(el.dataset.flagged),
           failed: JSON.parse(el.dataset.failed),
+          depths: [...el.tBodies[0].rows].map((tr) => +(tr.dataset.depth || 0)),
           selected: JSON.parse(el.dataset.selected),
         };
       } else if (el.matches('table')) {

@@ -285,9 +285,11 @@ TEST(GameTree, MainLineBranchesAndVerdictsInAnyOrder) {
     EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"a", "b", "c", "d", "h"}, {"e", "f", "j"}, {"g"}, {"i"}}));
     // As a tree: each branch right after the save it was played from, a
     // branch of a branch within it, the save that continues nothing last.
+    // Each stands as deep as its branch is nested.
     std::vector<std::string> tree;
-    for (size_t i : TreeOrder(game)) tree.push_back(given[game.saves[i].row].cells[kFileNameColumn]);
-    EXPECT_EQ(tree, (std::vector<std::string>{"a", "b", "e", "g", "f", "j", "c", "d", "h", "i"}));
+    for (const TreeNode node : TreeOrder(game))
+      tree.push_back(std::string(size_t(node.depth), '>') + given[game.saves[node.save].row].cells[kFileNameColumn]);
+    EXPECT_EQ(tree, (std::vector<std::string>{"a", "b", ">e", ">>g", ">f", ">j", "c", "d", "h", ">i"}));
     // What a timelapse plays: a line as it was played, from the game's
     // first save; or every save in turn order.
     const auto played = [&](int line) {

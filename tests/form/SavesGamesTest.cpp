@@ -142,18 +142,23 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
   const struct {
     int line;
     std::vector<std::string> rows;
+    std::vector<int> depths;    // how deep each row stands in the tree
     std::vector<int> selected;  // save rows selected after the line
     std::optional<std::pair<const char*, const char*>> link;
   } kCases[] = {
       // As the game's tree: the branch a120 right after a050, which it was played from.
-      {0, Names({"a050", "a120", "a100", "a150"}), {}, std::pair{"a100", "a120"}},
-      {0, Names({"a050", "a120", "a100", "a150"}), {3}, std::pair{"a120", "a150"}},
-      {0, Names({"a050", "a120", "a100", "a150"}), {2}, std::pair{"a100", "a120"}},  // continues: the game's link
-      {0, Names({"a050", "a120", "a100", "a150"}), {2, 3}, std::pair{"a100", "a120"}},
-      {1, Names({"b030", "b060"}), {}, std::nullopt},
-      {1, Names({"b030", "b060"}), {1}, std::nullopt},
-      {2, Names({"c-damaged"}), {}, std::nullopt},
-      {2, Names({"c-damaged"}), {0}, std::nullopt},
+      {0, Names({"a050", "a120", "a100", "a150"}), {0, 1, 0, 0}, {}, std::pair{"a100", "a120"}},
+      {0, Names({"a050", "a120", "a100", "a150"}), {0, 1, 0, 0}, {3}, std::pair{"a120", "a150"}},
+      {0,
+       Names({"a050", "a120", "a100", "a150"}),
+       {0, 1, 0, 0},
+       {2},
+       std::pair{"a100", "a120"}},  // continues: the game's link
+      {0, Names({"a050", "a120", "a100", "a150"}), {0, 1, 0, 0}, {2, 3}, std::pair{"a100", "a120"}},
+      {1, Names({"b030", "b060"}), {0, 0}, {}, std::nullopt},
+      {1, Names({"b030", "b060"}), {0, 0}, {1}, std::nullopt},
+      {2, Names({"c-damaged"}), {0}, {}, std::nullopt},
+      {2, Names({"c-damaged"}), {0}, {0}, std::nullopt},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "line " << c.line << ", " << c.selected.size() << " rows selected");
@@ -161,6 +166,7 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
     EXPECT_EQ(page.games.SelectedRows(), std::vector<int>{c.line});
     page.table.Select(c.selected);
     EXPECT_EQ(Column(page.table, kFileNameColumn), c.rows);
+    EXPECT_EQ(page.table.Depths(), c.depths);
     EXPECT_EQ(page.compareLink.Enabled(), c.link.has_value());
     compared_.clear();
     form_.ClickButton("CompareLinkButton");
@@ -193,6 +199,11 @@ TEST_F(SavesGamesTest, GroupedLinesNarrowTheRowsAndCompareLinkTakesTheBrokenLink
   page.games.ClickHeader(3);
   EXPECT_EQ(Column(page.games, 0), (std::vector<std::string>{"2", "1", ""}));  // the files not loaded last
   EXPECT_EQ(page.games.SelectedRows(), std::vector<int>{1});
+  // Sorted by a column, the saves are a list, not a tree.
+  page.table.ClickHeader(int(kTurnColumn));
+  EXPECT_EQ(Column(page.table, kFileNameColumn), Names({"a050", "a100", "a120", "a150"}));
+  EXPECT_EQ(page.table.Depths(), (std::vector<int>{0, 0, 0, 0}));
+  page.table.SetSort(-1, true);
   // The loaded save's game is the marked line.
   EXPECT_EQ(page.games.MarkedRow(), -1);
   ASSERT_TRUE(form_.LoadFile(Save("b060")));

@@ -120,11 +120,15 @@ QString OfControl(const form::Control& control) {
       for (int row : t.SelectedRows()) selected << QString::number(row);
       for (int row : t.FlaggedRows()) flagged << QString::number(row);
       for (int row : t.FailedRows()) failed << QString::number(row) + QLatin1Char(':') + Q(*t.Failure(row));
-      out += QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5 failed %6")
+      QStringList depths;
+      for (size_t row = 0; row < t.Depths().size(); ++row)
+        if (t.Depths()[row] > 0) depths << QStringLiteral("%1:%2").arg(row).arg(t.Depths()[row]);
+      out += QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5 failed %6 depths %7")
                  .arg(t.SortColumn())
                  .arg(t.SortAscending() ? QStringLiteral("up") : QStringLiteral("down"))
                  .arg(t.MarkedRow())
-                 .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')), failed.join(QLatin1Char(',')));
+                 .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')), failed.join(QLatin1Char(',')),
+                      depths.join(QLatin1Char(',')));
       QStringList headers;
       for (const std::string& header : t.Headers()) headers << Q(header);
       out += "\n  " + headers.join(QLatin1Char('|'));
@@ -246,27 +250,40 @@ QString OfWidget(const MainWindow& window, const form::Control& control) {
         std::vector<int> rows;
         for (const QModelIndex& index : t->selectionModel()->selectedRows()) rows.push_back(index.row());
         std::sort(rows.begin(), rows.end());
-        QStringList selected, flagged, failed;
+        QStringList selected, flagged, failed, depths;
         for (int row : rows) selected << QString::number(row);
         // A flagged row is painted on a background of its own; a row that
         // could not be loaded has another, a warning sign before its first
-        // cell and why in that cell's tooltip.
+        // cell and why in that cell's tooltip; a row on a branch a third
+        // (unless flagged) and an arrow before its first cell, as deep as
+        // its description says.
         for (int row = 0; row < m->rowCount(); ++row) {
           const QModelIndex first = m->index(row, 0);
-          if (first.data(Qt::DecorationRole).isValid()) {
-            if (first.data(Qt::BackgroundRole).value<QColor>() != QColor(0xFF, 0xEE, 0xC0))
-              failed << QStringLiteral("?");
+          const QVariant mark = first.data(Qt::DecorationRole);
+          const QColor tint = first.data(Qt::BackgroundRole).value<QColor>();
+          if (mark.typeId() == QMetaType::QIcon) {
+            if (tint != QColor(0xFF, 0xEE, 0xC0)) failed << QStringLiteral("?");
             failed << QString::number(row) + QLatin1Char(':') + first.data(Qt::ToolTipRole).toString();
-          } else if (first.data(Qt::BackgroundRole).isValid()) {
+          } else if (tint == QColor(0xFF, 0xD6, 0xD6)) {
             flagged << QString::number(row);
+          } else if (tint.isValid() && (mark.typeId() != QMetaType::QPixmap || tint != QColor(0xE2, 0xEB, 0xFA))) {
+            flagged << QStringLiteral("?");
+          }
+          if (mark.typeId() == QMetaType::QPixmap) {
+            const QString described = first.data(Qt::AccessibleDescriptionRole).toString();
+            const QString depth = described == QStringLiteral("on a branch")
+                                      ? QStringLiteral("1")
+                                      : described.section(QLatin1Char(' '), 3, 3);
+            depths << QString::number(row) + QLatin1Char(':') + depth;
           }
         }
         out +=
-            QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5 failed %6")
+            QStringLiteral("sort %1 %2 marked %3 selected %4 flagged %5 failed %6 depths %7")
                 .arg(shown ? header->sortIndicatorSection() : -1)
                 .arg(header->sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("up") : QStringLiteral("down"))
                 .arg(marked)
-                .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')), failed.join(QLatin1Char(',')));
+                .arg(selected.join(QLatin1Char(',')), flagged.join(QLatin1Char(',')), failed.join(QLatin1Char(',')),
+                     depths.join(QLatin1Char(',')));
         QStringList headers;
         for (int col = 0; col < m->columnCount(); ++col) headers << m->headerData(col, Qt::Horizontal).toString();
         out += "\n  " + headers.join(QLatin1Char('|'));

@@ -257,6 +257,7 @@ class WindowTest : public QObject {
   void savesPageSortsFiltersAndOpens();
   void savesReadingStopsOnCancel();
   void twoSavesCompared();
+  void comparisonFitsTheWindow();
   void savesGroupedByGameCompareALinkAndKeepRules();
   void actionsTakeTheLoadedSaveNotTheTypedPath();
   void inputDuringALoadIsNotDropped();
@@ -1602,7 +1603,7 @@ void WindowTest::twoSavesCompared() {
 
   // Scrolled down on a small screen, the page starts at its top with the
   // next comparison.
-  s.window.resize(800, 600);
+  s.window.resize(800, 480);
   s.window.Pages()->setCurrentIndex(s.TabOf(compare));
   auto* area = qobject_cast<QScrollArea*>(s.window.Pages()->currentWidget());
   QVERIFY(area);
@@ -1631,6 +1632,56 @@ void WindowTest::twoSavesCompared() {
            QStringLiteral("Replay lines that differ from the earlier save"));
   QCOMPARE(s.Widget<QLineEdit>(s.form().fileBar.savePath)->text(), example_);
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
+}
+
+// A comparison at 1100×740 and at 800×600 fits the window: the page does
+// not scroll, its replay and log lists show at least eight lines each
+// within the tab's frame, and on another page nothing of it stays in view.
+// On a smaller screen the page scrolls, and its lists still stand within
+// their page.
+void WindowTest::comparisonFitsTheWindow() {
+  QTemporaryDir folder;
+  auto later = tolvane::testing::ExampleSave();
+  later.elapsedTurns = 150;
+  const QString b = Write(folder, "b.CivWarlordsSave", tolvane::testing::WriteSaveFile(later));
+  Session s(example_);
+  QVERIFY(s.active && s.loaded);
+  const form::ComparePage& compare = s.form().compare;
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(b)});
+  const QPointF at(s.window.width() / 2.0, s.window.height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&s.window, &enter);
+  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&s.window, &dropped);
+  QTRY_COMPARE(QString::fromStdString(compare.later.Text()), b);
+  QTRY_COMPARE(s.window.Pages()->currentIndex(), s.TabOf(compare));
+  auto* area = qobject_cast<QScrollArea*>(s.window.Pages()->currentWidget());
+  QVERIFY(area);
+  for (const QSize size : {QSize(1100, 740), QSize(800, 600), QSize(800, 480)}) {
+    s.window.resize(size);
+    QTRY_COMPARE(s.window.size(), size);
+    QCoreApplication::processEvents();
+    const bool large = size.height() >= 600;
+    QCOMPARE(area->verticalScrollBar()->maximum() == 0, large);
+    for (const form::RichText* text : {&compare.replayAdded, &compare.logAdded}) {
+      auto* list = s.Widget<QAbstractItemView>(*text);
+      QVERIFY(list && list->isVisible());
+      QVERIFY2(list->viewport()->height() >= 8 * list->fontMetrics().lineSpacing(), text->Name().c_str());
+      // Within the page, and within the tab's frame where the page does
+      // not scroll.
+      const QRect onPage(list->mapTo(area->widget(), QPoint(0, 0)), list->size());
+      QVERIFY2(area->widget()->rect().contains(onPage), text->Name().c_str());
+      if (large) {
+        const QRect inView(list->mapTo(area->viewport(), QPoint(0, 0)), list->size());
+        QVERIFY2(area->viewport()->rect().contains(inView), text->Name().c_str());
+      }
+    }
+  }
+  s.window.Pages()->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  for (const form::RichText* text : {&compare.replayAdded, &compare.logAdded})
+    QVERIFY(!s.Widget<QWidget>(*text)->isVisible());
 }
 
 // The Saves page's games through the keyboard and the mouse at 800×600:
@@ -1726,6 +1777,11 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualRect(games->model()->index(0, 1)).center());
   QCOMPARE(page.games.SelectedRows(), std::vector<int>{0});
   QCOMPARE(page.table.Rows().size(), size_t(3));
+  // As the game's tree: the main line a100, a150, then a120 (played from a
+  // reload of a save not in the folder) on a branch, led by an arrow.
+  QCOMPARE(page.table.Depths(), (std::vector<int>{0, 0, 1}));
+  QCOMPARE(table->model()->index(2, 0).data(Qt::DisplayRole).toString(), QFileInfo(a120).fileName());
+  QCOMPARE(table->model()->index(2, 0).data(Qt::DecorationRole).typeId(), int(QMetaType::QPixmap));
   QVERIFY(link->isEnabled());
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
   QSignalSpy compared(&s.window, &MainWindow::ComparisonFinished);

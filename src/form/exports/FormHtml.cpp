@@ -351,6 +351,7 @@ class Writer {
       inner += "<tr";
       if (!cls.empty()) inner += " class=\"" + cls + "\"";
       if (failure) inner += " title=\"" + XmlEscaped(*failure) + "\"";
+      if (const int depth = t.Depth(int(r)); depth > 0) inner += fmt::format(" data-depth=\"{}\"", depth);
       inner += ">";
       for (size_t col = 0; col < t.Rows()[r].size(); ++col)
         inner += fmt::format("<td{}>{}</td>", numbers[col] ? " class=\"num\"" : "", XmlEscaped(t.Rows()[r][col]));

@@ -57,6 +57,7 @@ Json StateOf(const Control& c) {
               {"marked", table.MarkedRow()},
               {"flagged", table.FlaggedRows()},
               {"failed", table.FailedRows()},
+              {"depths", table.Depths()},
               {"selected", table.SelectedRows()}};
     }
     case ControlKind::Slider: {

@@ -50,6 +50,11 @@ tr.marked td, tr.marked th { background: var(--mark); font-weight: 600; }
 tr.flagged td, tr.flagged th { background: var(--flag); }
 tr.failed td, tr.failed th { background: var(--note); }
 tr.failed td:first-child::before { content: "\26A0\FE0E  "; color: var(--note-line); }
+tr[data-depth] td:first-child::before { content: "\21B3  "; color: var(--accent); }
+tr[data-depth] td:first-child { padding-left: 4.8rem; }
+tr[data-depth="1"] td:first-child { padding-left: 1.2rem; }
+tr[data-depth="2"] td:first-child { padding-left: 2.4rem; }
+tr[data-depth="3"] td:first-child { padding-left: 3.6rem; }
 ol.lines { list-style: none; margin: 0.3rem 0; padding: 0.3rem 0.5rem; border: 1px solid var(--line);
   font: 13px/1.35 "DejaVu Sans Mono", "Courier New", monospace; white-space: pre-wrap; overflow-wrap: anywhere;
   max-height: 36rem; overflow-y: auto; }

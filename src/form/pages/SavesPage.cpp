@@ -402,18 +402,24 @@ void SavesPage::ShowRows() {
   for (size_t i = 0; i < entries_.size(); ++i)
     if ((inGames.empty() || inGames[i]) && Matches(entries_[i].row)) shown_.push_back(i);
   const int column = table.SortColumn();
+  std::vector<int> depths;
   if (column < 0 && groupByGame.Checked()) {
     // Grouped and not sorted: each game's saves as its tree, the games in
     // the order of their lines, then the rows of no game.
+    // A save on a branch stands as deep as its branch is nested.
     std::vector<bool> isShown(entries_.size(), false), placed(entries_.size(), false);
     for (const size_t i : shown_) isShown[i] = true;
     std::vector<size_t> ordered;
     ordered.reserve(shown_.size());
     for (const size_t g : gameLines_)
-      for (const size_t at : g == kNotLoadedLine ? std::vector<size_t>() : TreeOrder(games_[g]))
-        if (const size_t row = games_[g].saves[at].row; isShown[row]) ordered.push_back(row), placed[row] = true;
+      for (const TreeNode node : g == kNotLoadedLine ? std::vector<TreeNode>() : TreeOrder(games_[g]))
+        if (const size_t row = games_[g].saves[node.save].row; isShown[row]) {
+          ordered.push_back(row);
+          depths.push_back(node.depth);
+          placed[row] = true;
+        }
     for (const size_t i : shown_)
-      if (!placed[i]) ordered.push_back(i);
+      if (!placed[i]) ordered.push_back(i), depths.push_back(0);
     shown_ = std::move(ordered);
   }
   if (column >= 0) {
@@ -452,7 +458,7 @@ void SavesPage::ShowRows() {
                                                         entry.row.cells[kErrorColumn])});
     rows.push_back(entry.row.cells);
   }
-  table.SetRows(std::move(rows), marked, std::move(flagged), std::move(failures));
+  table.SetRows(std::move(rows), marked, std::move(flagged), std::move(failures), std::move(depths));
   std::unordered_set<fs::path::string_type> selected;
   for (const fs::path& key : selected_) selected.insert(key.native());
   std::vector<int> selectedRows;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -59,6 +60,18 @@ QTableView* WideGrid(Binder& b, const form::Grid& control) {
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   return table;
 }
+
+// A splitter that asks for no more height than its parts need. The page's
+// word-wrapped verdict makes the scroll area size the page by its preferred
+// height, and a splitter's preferred height is its parts' preferred ones:
+// the page came out taller than the window and pushed the lists below the
+// tab's frame. Asking for the least lets the page fit the window, and the
+// splitter takes whatever height is left.
+class FittingSplitter : public QSplitter {
+ public:
+  using QSplitter::QSplitter;
+  QSize sizeHint() const override { return QSize(QSplitter::sizeHint().width(), minimumSizeHint().height()); }
+};
 
 }  // namespace
 
@@ -121,15 +134,17 @@ QWidget* BuildComparePage(Binder& b, form::ComparePage& page) {
     column->setSpacing(2);
     column->addWidget(b.Label(*heading));
     QWidget* list = b.Rich(*text);
-    // At least eight lines of the replay and the log, whatever the window.
-    list->setMinimumHeight(list->fontMetrics().lineSpacing() * 8 + 2 * Binder::Scaled(4));
+    // At least eight lines of the replay and the log, whatever the window,
+    // above the scroll bar that long lines bring.
+    list->setMinimumHeight(list->fontMetrics().lineSpacing() * 8 + 2 * Binder::Scaled(4) +
+                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     column->addWidget(list, 1);
     lists->addWidget(box);
   }
 
   // The tables, the players and the lists share the page's height; the user
   // moves their borders.
-  auto* parts = new QSplitter(Qt::Vertical);
+  auto* parts = new FittingSplitter(Qt::Vertical);
   parts->setObjectName(QStringLiteral("CompareSplitter"));
   parts->setChildrenCollapsible(false);
   for (QWidget* part : {tables, players, static_cast<QWidget*>(lists)}) parts->addWidget(part);

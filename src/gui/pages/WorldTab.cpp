@@ -69,7 +69,10 @@ QWidget* TimelapseRows(Binder& b, form::WorldPage& page, QPushButton* save) {
   buttons->addSpacing(Binder::Scaled(12));
   QLabel* lineCaption = b.Caption(page.line);
   buttons->addWidget(lineCaption);
-  buttons->addWidget(b.Combo(page.line));
+  QComboBox* line = b.Combo(page.line);
+  // Its items come with each game: as wide as the widest.
+  line->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  buttons->addWidget(line);
   b.Watch(page.line, [&page, lineCaption] { lineCaption->setVisible(page.line.Visible()); });
   buttons->addStretch(1);
   auto* slide = new QHBoxLayout;
