@@ -16,6 +16,7 @@ EMSCRIPTEN_BINDINGS(tolvane) {
       .function("html", &PageForm::Html)
       .function("pageSection", &PageForm::PageSection)
       .function("typedEdits", &PageForm::TypedEdits)
+      .function("typedCombos", &PageForm::TypedCombos)
       .function("clickHeader", &PageForm::ClickHeader)
       .function("selectRows", &PageForm::SelectRows)
       .function("openRow", &PageForm::OpenRow)

@@ -135,6 +135,11 @@ std::string PageForm::TypedEdits() const {
   return JsonText(names);
 }
 
+std::string PageForm::TypedCombos() const {
+  const form::AnarchyCalculator& anarchy = form_.kavrel.anarchy;
+  return JsonText(Json{anarchy.worldSize.Name(), anarchy.gameSpeed.Name(), anarchy.startEra.Name()});
+}
+
 namespace {
 
 // The table of that name, or std::invalid_argument.

@@ -83,6 +83,9 @@ class PageForm {
   // The edits the user types into (the calculators' inputs and the Saves
   // page's filter), as a JSON array of names.
   std::string TypedEdits() const;
+  // The combo boxes the user may also type a text into (the anarchy
+  // calculator's, as in the window), as a JSON array of names.
+  std::string TypedCombos() const;
 
   // --- The user's actions on a control named by its window name, as
   // tolvane-report's --select, --check, --click and --set run them.

@@ -5,8 +5,11 @@
 //   `tolvane-report SAVE --json` byte for byte but for the path and date
 //   fields (the page's time zone is the browser's), and for the examples and
 //   one save of each kind the controls the page draws carry the same states;
-// - a calculator edit typed, a player chosen, a check box clicked in the
-//   page give the JSON of --set, --select and --check;
+// - a calculator edit typed, a player chosen, a check box clicked, a text
+//   typed into a combo box in the page give the JSON of --set, --select and
+//   --check;
+// - the World page's slider moves through the game's saves, and Play plays
+//   them to the last;
 // - a button's export comes as a download, the file tolvane-report writes;
 // - the examples folder gives the games and verdicts of --games;
 // - no request leaves the page and nothing is written to the console.
@@ -142,14 +145,18 @@ test("the user's edits, choices and clicks run as --set, --select and --check", 
     box.dispatchEvent(new Event('change', { bubbles: true }));
     document.getElementById('ShowAICheckBox').click();
   });
+  // A text typed into a combo box, as into the window's.
+  await showPageOf('AnarchyWorldSizeBox');
+  await page.fill('input.combo-text[data-for=AnarchyWorldSizeBox]', 'Gigantic');
+  await page.press('input.combo-text[data-for=AnarchyWorldSizeBox]', 'Enter');
   await page.evaluate(() => window.tolvanePage.settled());
   const expected = nativeAlone(demo, ['--set', 'PopCoeffE=9000', '--select', 'PlayerInfoSelect=2', '--check',
-    'ShowAICheckBox']);
+    'ShowAICheckBox', '--set', 'AnarchyWorldSizeBox=Gigantic']);
   assert.equal(withoutMessages(withoutPlace(await pageReport())), withoutMessages(withoutPlace(expected)));
   // And the page redrew what changed.
   const json = JSON.parse(expected);
   const back = await readBack(page);
-  for (const name of ['PopCoeffE', 'PlayerInfoSelect', 'ShowAICheckBox', 'HistoryChart'])
+  for (const name of ['PopCoeffE', 'PlayerInfoSelect', 'ShowAICheckBox', 'HistoryChart', 'AnarchyWorldSizeBox'])
     assert.deepEqual(back.controls[name], json.controls[name], name);
 });
 
@@ -173,6 +180,42 @@ test('a folder gives the games and verdicts of --games', async () => {
   const expected = native(path.dirname(examples), ['--games', path.basename(examples), '--format', 'json']);
   assert.equal(games, expected);
   assert.ok(await page.locator('#SavesTable tbody tr').count() >= 4);
+});
+
+test("the World page's slider moves through the game and Play plays it to its end", async () => {
+  // The demo game's saves read, the demo opened from its row.
+  await page.setInputFiles('#folder', examples);
+  await page.evaluate(() => window.tolvanePage.settled());
+  await showPageOf('SavesTable');
+  await page.dblclick('#SavesTable tbody tr:has-text("demo.CivWarlordsSave")');
+  await page.evaluate(() => window.tolvanePage.settled());
+  const slider = async () => JSON.parse(await pageReport()).controls.WorldTurnSlider;
+  const { count, position } = await slider();
+  assert.ok(count >= 3 && position === count - 1, `${position} of ${count}`);
+  await showPageOf('WorldTurnSlider');
+  const range = page.locator('input.slide[data-for=WorldTurnSlider]');
+  assert.equal(await range.getAttribute('max'), String(count - 1));
+  // Dragged to the first save: the form's slider, its caption and the
+  // range drawn anew stand there.
+  await range.evaluate((input) => {
+    input.value = '0';
+    input.dispatchEvent(new Event('change', { bubbles: true }));
+  });
+  await page.evaluate(() => window.tolvanePage.settled());
+  assert.equal((await slider()).position, 0);
+  assert.match(await page.textContent('#WorldFrameL'), /turn 60\b/);
+  assert.equal(await page.locator('input.slide[data-for=WorldTurnSlider]').inputValue(), '0');
+  // Play steps through every save to the last and stops there.
+  await page.click('#WorldPlayButton');
+  const playedOut = async () => {
+    const { controls } = JSON.parse(await pageReport());
+    return controls.WorldTurnSlider.position === count - 1 && controls.WorldPlayButton.enabled;
+  };
+  for (let waited = 0; !(await playedOut()); waited += 100) {
+    assert.ok(waited < 20000, 'the timelapse did not play to its end');
+    await page.waitForTimeout(100);
+  }
+  assert.equal(await page.locator('input.slide[data-for=WorldTurnSlider]').inputValue(), String(count - 1));
 });
 
 test('no request left the page and nothing went wrong in it', () => {

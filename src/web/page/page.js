@@ -53,8 +53,11 @@ function engineWorker() {
       drawn.sections = Object.fromEntries(changes.pages.map((name) => [name, form.pageSection(name)]));
     }
     drawn.typedEdits = JSON.parse(form.typedEdits());
+    drawn.typedCombos = JSON.parse(form.typedCombos());
     const downloads = takeDownloads(changes.downloads);
-    self.postMessage({ id, changes, drawn, downloads, ...extra }, downloads.map((d) => d.bytes.buffer));
+    // While the timelapse plays, the page ticks the form this often.
+    const interval = form.timelapseInterval();
+    self.postMessage({ id, changes, drawn, downloads, interval, ...extra }, downloads.map((d) => d.bytes.buffer));
   };
   // Lets the messages that came meanwhile (Cancel) in.
   const breath = () => new Promise((resolve) => { setTimeout(resolve, 0); });
@@ -90,6 +93,8 @@ function engineWorker() {
       case 'select': return form.selectItem(name, value);
       case 'edit': return form.setEditText(name, value) || form.exitEdit(name);
       case 'slide': return form.moveSlider(name, value);
+      case 'type': return form.typeComboText(name, value);
+      case 'tick': return form.tick() ?? '';
       case 'sort': return form.clickHeader(name, value);
       case 'rows': return form.selectRows(name, JSON.stringify(value));
       case 'open': return form.openRow(name, value);
@@ -172,8 +177,35 @@ function startPage() {
   };
 
   // The controls the user acts on, made live after each drawing.
-  const enliven = (root, typedEdits) => {
+  const enliven = (root, typedEdits, typedCombos) => {
     for (const control of root.querySelectorAll('input[type=checkbox][id], select[id]')) control.disabled = false;
+    // A slider of more than one position: a range to drag (the text keeps
+    // saying where it stands).
+    for (const slider of root.querySelectorAll('dd[data-count]')) {
+      const count = +slider.dataset.count;
+      if (count < 2) continue;
+      const range = document.createElement('input');
+      Object.assign(range, { type: 'range', min: 0, max: count - 1, step: 1, value: +slider.dataset.position });
+      range.className = 'slide';
+      range.dataset.for = slider.id;
+      range.setAttribute('aria-labelledby', `${slider.id}-label`);
+      slider.prepend(range);
+    }
+    // A combo box the user may type a text into, as in the window: a text
+    // field beside it, holding the text typed.
+    for (const name of typedCombos) {
+      const box = byId(name);
+      if (!box || !root.contains(box)) continue;
+      const typed = document.createElement('input');
+      typed.type = 'text';
+      typed.className = 'combo-text';
+      typed.dataset.for = name;
+      typed.placeholder = 'or type';
+      typed.size = 8;
+      typed.value = box.querySelector('option.typed')?.textContent ?? '';
+      typed.setAttribute('aria-label', `${box.labels[0]?.textContent ?? name}, typed`);
+      box.after(typed);
+    }
     for (const name of typedEdits) {
       const edit = byId(name);
       if (!edit || !root.contains(edit)) continue;
@@ -190,7 +222,7 @@ function startPage() {
     return template.content;
   };
 
-  const draw = ({ html, sections, typedEdits }) => {
+  const draw = ({ html, sections, typedEdits, typedCombos }) => {
     if (html) {
       const checked = drawnForm.querySelector('input.tab-input:checked')?.id;
       const doc = new DOMParser().parseFromString(html, 'text/html');
@@ -198,7 +230,7 @@ function startPage() {
       drawnForm.replaceChildren(...doc.body.childNodes);
       const tab = checked && byId(checked);
       if (tab) tab.checked = true;
-      enliven(drawnForm, typedEdits);
+      enliven(drawnForm, typedEdits, typedCombos);
       return;
     }
     for (const [name, section] of Object.entries(sections)) {
@@ -207,14 +239,22 @@ function startPage() {
       const fresh = fragment(section);
       const shown = fresh.firstElementChild;
       old.replaceWith(fresh);
-      enliven(shown, typedEdits);
+      enliven(shown, typedEdits, typedCombos);
     }
   };
 
   const tell = (text) => { status.textContent = text; };
 
+  // The timelapse playing: the next frame after the form's interval.
+  let ticking = null;
+  const tickAfter = (interval) => {
+    clearTimeout(ticking);
+    ticking = interval > 0 ? setTimeout(() => act('tick'), interval) : null;
+  };
+
   worker.onmessage = ({ data }) => {
     if (data.drawn) draw(data.drawn);
+    if (data.interval !== undefined) tickAfter(data.interval);
     for (const file of data.downloads || []) download(file);
     const changes = data.changes || { messages: [], notes: [] };
     for (const message of changes.messages) {
@@ -276,6 +316,8 @@ function startPage() {
   drawnForm.addEventListener('change', (event) => {
     const control = event.target;
     if (control.matches('input[type=checkbox][id]')) act('check', control.id);
+    else if (control.matches('input.slide')) act('slide', control.dataset.for, +control.value);
+    else if (control.matches('input.combo-text')) act('type', control.dataset.for, control.value);
     else if (control.matches('select[id]')) {
       const items = [...control.options].filter((o) => !o.classList.contains('typed'));
       act('select', control.id, items.indexOf(control.selectedOptions[0]));
