@@ -1640,11 +1640,9 @@ void WindowTest::twoSavesCompared() {
 // On a smaller screen the page scrolls, and its lists still stand within
 // their page.
 void WindowTest::comparisonFitsTheWindow() {
-  QTemporaryDir folder;
-  auto later = tolvane::testing::ExampleSave();
-  later.elapsedTurns = 150;
-  const QString b = Write(folder, "b.CivWarlordsSave", tolvane::testing::WriteSaveFile(later));
-  Session s(example_);
+  // The demo game at turns 120 and 180: lists longer than the page.
+  const QString b = QStringLiteral(TOLVANE_DEMO_SAVE);
+  Session s(QFileInfo(b).dir().filePath(QStringLiteral("demo-turn-120.CivWarlordsSave")));
   QVERIFY(s.active && s.loaded);
   const form::ComparePage& compare = s.form().compare;
   QMimeData data;
@@ -1667,7 +1665,8 @@ void WindowTest::comparisonFitsTheWindow() {
     for (const form::RichText* text : {&compare.replayAdded, &compare.logAdded}) {
       auto* list = s.Widget<QAbstractItemView>(*text);
       QVERIFY(list && list->isVisible());
-      QVERIFY2(list->viewport()->height() >= 8 * list->fontMetrics().lineSpacing(), text->Name().c_str());
+      QVERIFY(list->model()->rowCount() > 8);
+      QVERIFY2(list->viewport()->height() >= 8 * list->sizeHintForRow(0), text->Name().c_str());
       // Within the page, and within the tab's frame where the page does
       // not scroll.
       const QRect onPage(list->mapTo(area->widget(), QPoint(0, 0)), list->size());

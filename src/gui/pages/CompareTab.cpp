@@ -136,7 +136,8 @@ QWidget* BuildComparePage(Binder& b, form::ComparePage& page) {
     QWidget* list = b.Rich(*text);
     // At least eight lines of the replay and the log, whatever the window,
     // above the scroll bar that long lines bring.
-    list->setMinimumHeight(list->fontMetrics().lineSpacing() * 8 + 2 * Binder::Scaled(4) +
+    // (A line's row is its font's line spacing and two pixels.)
+    list->setMinimumHeight((list->fontMetrics().lineSpacing() + 2) * 8 + 2 * Binder::Scaled(4) +
                            list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     column->addWidget(list, 1);
     lists->addWidget(box);
