@@ -2,7 +2,6 @@
 // text, the JSON object's verdicts in either order, the exit statuses, and
 // the same comparison saved from the page.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "RunReport.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/SaveComparison.h"
 
@@ -20,6 +20,7 @@ using nlohmann::json;
 using tolvane::testing::Outcome;
 using tolvane::testing::RunReport;
 using tolvane::testing::RunReportErrors;
+using tolvane::testing::TempFolder;
 
 std::string Example(const std::string& name) {
   return std::string("'") + TOLVANE_SOURCE_DIR + "/examples/" + name + ".CivWarlordsSave'";
@@ -115,7 +116,8 @@ TEST(CompareReport, SavedComparisonIsWhatTheReportPrints) {
   ASSERT_EQ(forms.error, "");
   tolvane::form::Form window;
   window.compare.Show(tolvane::form::CompareSaves(*forms.first, *forms.second));
-  const auto saved = std::filesystem::temp_directory_path() / ("tolvane-compared-" + std::to_string(getpid()));
+  const TempFolder folder;
+  const auto saved = folder / "compared";
   for (const char* type : {".txt", ".json"}) {
     SCOPED_TRACE(type);
     const std::string path = saved.string() + type;

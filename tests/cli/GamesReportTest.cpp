@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 
 #include "RunReport.h"
+#include "TempFolder.h"
 
 namespace tolvane::testing {
 namespace {
@@ -137,8 +137,7 @@ TEST(GamesReport, TextAndCsv) {
 }
 
 TEST(GamesReport, ExitStatuses) {
-  const fs::path dir = fs::temp_directory_path() / ("tolvane-report-games-" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
+  const TempFolder dir;
   const auto rules = [&](const std::string& name, const std::string& text) {
     std::ofstream(dir / name) << text;
     return Quoted((dir / name).string());
@@ -177,7 +176,6 @@ TEST(GamesReport, ExitStatuses) {
       EXPECT_NE(RunReportErrors(c.args).find(c.error), std::string::npos);
     }
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "RunReport.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/SaveTable.h"
 
 namespace tolvane::testing {
@@ -38,9 +38,6 @@ std::string Keys() {
 class TableReport : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-report-table-" + std::to_string(std::random_device{}()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     SaveDescription named = ExampleSave(1);
     named.slots[0].leaderName = "Ann, \"Bo\"";
     Write("b.CivWarlordsSave", WriteSaveFile(named));
@@ -53,15 +50,14 @@ class TableReport : public ::testing::Test {
     Write("more/sub/y.CivWarlordsSave", WriteSaveFile(ExampleSave(5)));
     Write("broken.CivWarlordsSave", {'n', 'o'});
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     fs::create_directories((dir_ / name).parent_path());
     WriteFile((dir_ / name).string(), bytes);
   }
-  Outcome Table(const std::string& args) { return RunReport("--table " + args, dir_.string()); }
+  Outcome Table(const std::string& args) { return RunReport("--table " + args, dir_.path().string()); }
 
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 TEST_F(TableReport, CsvRowsInTheOrderGivenAndQuoted) {
@@ -157,8 +153,9 @@ TEST_F(TableReport, ColumnsChosenInEveryFormat) {
   const std::vector<std::string> text = Lines(Table("a.CivWarlordsSave --columns file_name,verdict").out, "\n");
   EXPECT_EQ(text, (std::vector<std::string>{"File               Verdict", "a.CivWarlordsSave  first save"}));
 
-  const Outcome games = RunReport(
-      "--games a.CivWarlordsSave broken.CivWarlordsSave --format csv --columns file_name,verdict", dir_.string());
+  const Outcome games =
+      RunReport("--games a.CivWarlordsSave broken.CivWarlordsSave --format csv --columns file_name,verdict",
+                dir_.path().string());
   EXPECT_EQ(Lines(games.out, "\r\n"),
             (std::vector<std::string>{"game,game_name,file_name,verdict",
                                       "1,Tolvane Example,a.CivWarlordsSave,first save", ",,broken.CivWarlordsSave,"}));
@@ -166,14 +163,14 @@ TEST_F(TableReport, ColumnsChosenInEveryFormat) {
   const std::string error = RunReportErrors("--table a.CivWarlordsSave --columns file_name,dificulty");
   EXPECT_NE(error.find("unknown column \"dificulty\"; the columns are file_name, file_date,"), std::string::npos)
       << error;
-  EXPECT_EQ(RunReport("--games a.CivWarlordsSave --columns turn,", dir_.string()).status, 2);
+  EXPECT_EQ(RunReport("--games a.CivWarlordsSave --columns turn,", dir_.path().string()).status, 2);
 }
 
 TEST_F(TableReport, UsageErrorsAndNothingOnStandardErrorInAPipe) {
   for (const char* args :
        {"--table", "--table a.CivWarlordsSave --format xml", "--table a.CivWarlordsSave --json",
         "--table a.CivWarlordsSave -j 0", "--format csv", "--recursive", "a.CivWarlordsSave --table b.CivWarlordsSave"})
-    EXPECT_EQ(RunReport(args, dir_.string()).status, 2) << args;
+    EXPECT_EQ(RunReport(args, dir_.path().string()).status, 2) << args;
   EXPECT_EQ(RunReportErrors("--table '" + (dir_ / "more").string() + "' --format csv"), "");
 }
 

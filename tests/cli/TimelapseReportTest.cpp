@@ -9,12 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "RunReport.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/exports/Timelapse.h"
 
 #ifdef TOLVANE_TEST_GIF
@@ -47,7 +47,6 @@ std::string Contents(const fs::path& path) {
 class TimelapseReport : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-report-timelapse-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_ / "game");
     // One game at turns 90, 120 and 150, the land changing hands, in files
     // whose names sort otherwise; and a copy cut short.
@@ -65,7 +64,6 @@ class TimelapseReport : public ::testing::Test {
     damaged.resize(damaged.size() / 2);
     WriteFile(dir_ / "game/d-damaged.CivWarlordsSave", damaged);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void Write(const std::string& name, const SaveDescription& d) {
     fs::create_directories((dir_ / name).parent_path());
@@ -84,7 +82,7 @@ class TimelapseReport : public ::testing::Test {
   }
   const std::vector<std::string> kLabels = {"b-early", "c-middle", "a-late"};
 
-  fs::path dir_;
+  TempFolder dir_;
   std::vector<SaveDescription> turns_;
 };
 
@@ -260,7 +258,7 @@ TEST_F(TimelapseReport, ATargetThatCannotBeWrittenIsLeftAsItWas) {
     }
   }
   // Nothing half-written beside the targets.
-  for (const auto& entry : fs::recursive_directory_iterator(dir_)) EXPECT_NE(entry.path().extension(), ".tmp");
+  for (const auto& entry : fs::recursive_directory_iterator(dir_.path())) EXPECT_NE(entry.path().extension(), ".tmp");
 }
 
 TEST_F(TimelapseReport, UsageErrors) {

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
-#include <random>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/SaveSummary.h"
 #include "form/exports/SaveTableText.h"
@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tolvane::testing::ExampleSave;
+using tolvane::testing::TempFolder;
 using tolvane::testing::WriteSaveFile;
 
 // Answers given beforehand, and what the form asked and noted.
@@ -49,9 +50,6 @@ struct FakeDialogs : Dialogs {
 class ActionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-actions-" + std::to_string(std::random_device{}()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     int turn = 10, seed = 1;
     for (const char* name : {"one/a", "one/b", "one/c", "two/x", "two/y"}) {
       auto save = ExampleSave(seed++);
@@ -63,7 +61,6 @@ class ActionsTest : public ::testing::Test {
     }
     form_.SetDialogs(&dialogs_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
   // "one/b": the save b.CivWarlordsSave in the folder one, with the system's separators.
   std::string Save(const char* name) const {
     return PathText(dir_ / fs::path(std::string(name) + ".CivWarlordsSave").make_preferred());
@@ -78,7 +75,7 @@ class ActionsTest : public ::testing::Test {
     form_.saves.SetRows(std::move(rows));
   }
 
-  fs::path dir_;
+  TempFolder dir_;
   FakeDialogs dialogs_;
   Form form_;
 };

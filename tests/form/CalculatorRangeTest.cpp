@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <random>
 
 #include "FormFixture.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Blanks.h"
 #include "form/SaveSummary.h"
 #include "save/Utf8Path.h"
@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using tolvane::testing::ExampleSave;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 using tolvane::testing::WriteFile;
 using tolvane::testing::WriteSaveFile;
 
@@ -178,19 +179,12 @@ TEST(CalculatorRange, KavrelResultsKeptWhole) {
 
 class CalculatorLoadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-calc-" + std::to_string(std::random_device()()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path WriteSave(const std::string& name, const SaveDescription& d) {
     WriteFile(dir_ / name, WriteSaveFile(d));
     return dir_ / name;
   }
 
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 // Saves whose values take a result past the 32-bit range with the factors

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/PlayerColors.h"
 #include "form/exports/ChartPicture.h"
@@ -33,6 +33,7 @@ namespace tolvane::form::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using tolvane::testing::TempFolder;
 
 struct ChartDialogs : Dialogs {
   std::string answer;
@@ -89,9 +90,6 @@ size_t Count(const Raster& r, Rgb color) {
 class ChartExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-chart-" + std::to_string(std::random_device{}()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
     auto save = tolvane::testing::ExampleSave();
     save.slots[0].leaderName = "Ilsa <&> \"I\"";
     save_ = dir_ / "example.CivWarlordsSave";
@@ -100,7 +98,6 @@ class ChartExportTest : public ::testing::Test {
     ASSERT_TRUE(form_.LoadFile(PathText(save_)));
     form_.ClickCheckBox("ShowAICheckBox");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Clicks a button with the dialog answering `name` in the folder.
   fs::path Click(const std::string& button, const std::string& name) {
@@ -116,7 +113,8 @@ class ChartExportTest : public ::testing::Test {
     return drawn;
   }
 
-  fs::path dir_, save_;
+  TempFolder dir_;
+  fs::path save_;
   ChartDialogs dialogs_;
   Form form_;
 };
@@ -202,10 +200,10 @@ TEST_F(ChartExportTest, DataGoesToAFileOrTheClipboardAndFailuresBecomeMessages) 
   ASSERT_EQ(dialogs_.copied.size(), 1u);
   EXPECT_EQ(dialogs_.copied[0], std::pair(csv, std::string("text/csv")));
 
-  const size_t files = size_t(std::distance(fs::directory_iterator(dir_), {}));
+  const size_t files = size_t(std::distance(fs::directory_iterator(dir_.path()), {}));
   Click("SaveChartButton", "");
   Click("SaveDataButton", "");
-  EXPECT_EQ(size_t(std::distance(fs::directory_iterator(dir_), {})), files);
+  EXPECT_EQ(size_t(std::distance(fs::directory_iterator(dir_.path()), {})), files);
   EXPECT_TRUE(form_.Messages().empty());
 
   Click("SaveChartButton", "no such folder/chart.png");

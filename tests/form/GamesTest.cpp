@@ -4,7 +4,6 @@
 // comparison of the same two saves. A game is a tree: its main line, its
 // branches (a branch of a branch too) and each save's verdict in words.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +16,7 @@
 #include <string_view>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Games.h"
 #include "form/SaveComparison.h"
 #include "form/SaveSummary.h"
@@ -28,17 +28,10 @@ namespace fs = std::filesystem;
 using tolvane::testing::ExampleSave;
 using tolvane::testing::PlayedExample;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 
 class GamesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-games-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Write(const std::string& name, const SaveDescription& d) {
     const fs::path path = dir_ / name;
     tolvane::testing::WriteFile(path, tolvane::testing::WriteSaveFile(d));
@@ -49,7 +42,7 @@ class GamesTest : public ::testing::Test {
     for (const fs::path& path : paths) rows.push_back(SummarizeSave(path, Form().Calculators()));
     return rows;
   }
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 TEST_F(GamesTest, EachSameGameSettingSplitsAGameAndADamagedFileIsInNone) {

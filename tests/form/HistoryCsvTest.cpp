@@ -2,7 +2,6 @@
 // histories, the Graph page's "Copy Data" of the lines it shows, and the
 // quoting of their fields.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "FormFixture.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/exports/Csv.h"
 #include "form/exports/HistoryCsv.h"
 #include "save/SaveError.h"
@@ -19,22 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 
 class HistoryCsvTest : public FormTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-csv-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   // Writes the save, loads it into the form.
   void Load(const SaveDescription& d) {
     const std::string path = (dir_ / "game.CivWarlordsSave").string();
     tolvane::testing::WriteFile(path, tolvane::testing::WriteSaveFile(d));
     ASSERT_TRUE(form_.LoadFile(path)) << form_.Messages().back();
   }
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 // Two players over turns 5 and 6: the first named with a comma and quotes

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/SaveSummary.h"
 #include "form/exports/FormHtml.h"
@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using tolvane::testing::PlayedExample;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 
 struct PageDialogs : Dialogs {
   std::string answer;
@@ -48,19 +49,16 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 class HtmlExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-html-" + std::to_string(std::random_device{}()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_ / "saves");
     form_.SetDialogs(&dialogs_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path Write(const std::string& name, const SaveDescription& d) {
     const fs::path path = dir_ / "saves" / (name + ".CivWarlordsSave");
     tolvane::testing::WriteFile(path, tolvane::testing::WriteSaveFile(d));
     return path;
   }
 
-  fs::path dir_;
+  TempFolder dir_;
   PageDialogs dialogs_;
   Form form_;
 };
@@ -89,7 +87,7 @@ TEST_F(HtmlExportTest, ThePageEscapesSaveTextsAndLeavesOutWhatTheWindowHides) {
   EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
   EXPECT_NE(html.find("Bo &amp; &quot;Ann&quot;"), std::string::npos);
   EXPECT_EQ(html.find("referee-secret"), std::string::npos);
-  EXPECT_EQ(html.find(PathText(dir_)), std::string::npos);
+  EXPECT_EQ(html.find(PathText(dir_.path())), std::string::npos);
   // The restricted view's banner, as the window shows it.
   EXPECT_TRUE(std::regex_search(html, std::regex("<p id=\"ViewNoteL\" class=\"note\" role=\"note\">An administrator")));
 

@@ -6,7 +6,6 @@
 // listed; the rows are read again when the calculators change, in a new
 // round; the rows come from the workers a batch at a time.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/RowInbox.h"
 #include "form/SaveSummary.h"
@@ -27,6 +27,7 @@ namespace tolvane::form::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using tolvane::testing::TempFolder;
 
 struct Answers : Dialogs {
   std::string saveFile;
@@ -37,9 +38,6 @@ struct Answers : Dialogs {
 class JobsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-jobs-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     for (const auto& [name, turn] : {std::pair{"game/a", 100}, {"game/b", 200}, {"other/x", 150}}) {
       auto d = tolvane::testing::ExampleSave();
       d.elapsedTurns = turn;
@@ -49,7 +47,6 @@ class JobsTest : public ::testing::Test {
     }
     form_.SetDialogs(&answers_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Save(const char* name) const {
     return Utf8FromPath(dir_ / fs::path(std::string(name) + ".CivWarlordsSave").make_preferred());
   }
@@ -64,7 +61,7 @@ class JobsTest : public ::testing::Test {
     form_.saves.SetRows(std::move(rows));
   }
 
-  fs::path dir_;
+  TempFolder dir_;
   Answers answers_;
   Form form_;
 };

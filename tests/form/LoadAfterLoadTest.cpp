@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "save/Utf8Path.h"
 
@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using tolvane::testing::ExampleSave;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 using tolvane::testing::WriteFile;
 using tolvane::testing::WriteSaveFile;
 
@@ -87,19 +88,12 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& e
 
 class LoadAfterLoadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-reload-" + std::to_string(std::random_device()()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     WriteFile(dir_ / name, bytes);
     return Utf8FromPath(dir_ / name);
   }
 
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 using Kind = tolvane::testing::SaveKind;

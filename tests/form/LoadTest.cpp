@@ -6,10 +6,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 
 #include "FormFixture.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "analysis/SaveAnalyse.h"
 #include "save/SaveError.h"
 #include "save/Utf8Path.h"
@@ -20,18 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 using tolvane::testing::ExampleSave;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 using tolvane::testing::WriteFile;
 using tolvane::testing::WriteSaveFile;
 
 class LoadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-ui-" + std::to_string(std::random_device()()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     const std::string path = Utf8FromPath(dir_ / name);
     WriteFile(dir_ / name, bytes);
@@ -44,7 +38,7 @@ class LoadTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path dir_;
+  TempFolder dir_;
   Form form_;
 };
 
@@ -183,7 +177,7 @@ TEST_F(LoadTest, NoExportWritesOverASave) {
 // Paths are UTF-8 text: a save in a folder named in Cyrillic is loaded, and
 // its exports are written beside it.
 TEST_F(LoadTest, LoadsAndExportsInAFolderNamedInCyrillic) {
-  const std::string folder = Utf8FromPath(dir_) + "/Мои игры";
+  const std::string folder = Utf8FromPath(dir_.path()) + "/Мои игры";
   fs::create_directories(PathFromUtf8(folder));
   const std::string path = folder + "/Партия 1.CivWarlordsSave";
   WriteFile(PathFromUtf8(path), WriteSaveFile(ExampleSave(1)));

@@ -5,7 +5,6 @@
 // nothing, and a target that cannot be written, a save above all, is a
 // failure naming it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/SaveSummary.h"
 #include "form/exports/ComparisonReport.h"
@@ -25,6 +25,7 @@ namespace tolvane::form::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using tolvane::testing::TempFolder;
 
 // The answer given beforehand, and what the form asked and noted.
 struct Answers : Dialogs {
@@ -52,9 +53,6 @@ std::string ReadAll(const fs::path& path) {
 class SaveButtonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-save-buttons-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "out");
     auto later = tolvane::testing::ExampleSave();
     later.elapsedTurns = 150;
@@ -71,7 +69,6 @@ class SaveButtonsTest : public ::testing::Test {
     form_.Compare(Path("game.CivWarlordsSave"), Path("later.CivWarlordsSave"));
     ASSERT_TRUE(form_.compare.saveComparison.Enabled());
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Path(const std::string& name) const { return Utf8FromPath(dir_ / PathFromUtf8(name)); }
   // The comparison the Compare page shows, as a fresh comparison of the two.
@@ -81,7 +78,7 @@ class SaveButtonsTest : public ::testing::Test {
     return CompareSaves(*forms.first, *forms.second);
   }
 
-  fs::path dir_;
+  TempFolder dir_;
   Answers answers_;
   Form form_;
 };

@@ -2,7 +2,6 @@
 // its first evidence) in either order, what changed for each player, and the
 // restricted view and the not-available mode hiding what their pages hide.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "FormFixture.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/SaveComparison.h"
 #include "form/exports/ComparisonReport.h"
 
@@ -22,6 +22,7 @@ using tolvane::testing::ExampleSave;
 using tolvane::testing::MessageDesc;
 using tolvane::testing::ReplayMessageDesc;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 
 ReplayMessageDesc ReplayLine(int32_t turn, std::string text, int32_t color = 0) {
   ReplayMessageDesc m;
@@ -81,13 +82,6 @@ SaveDescription Continued() {
 
 class SaveComparisonTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-compare-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const SaveDescription& d) {
     const fs::path path = dir_ / (name + ".CivWarlordsSave");
     tolvane::testing::WriteFile(path, tolvane::testing::WriteSaveFile(d));
@@ -101,7 +95,7 @@ class SaveComparisonTest : public ::testing::Test {
     return CompareSaves(*forms_.first, *forms_.second);
   }
 
-  fs::path dir_;
+  TempFolder dir_;
   ComparedForms forms_;
 };
 

@@ -15,13 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <new>
-#include <random>
 #include <stdexcept>
 #include <thread>
 
 #include "FormFixture.h"
 #include "Gate.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/FigureText.h"
 #include "form/Games.h"
 #include "form/SaveFolder.h"
@@ -39,6 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using tolvane::testing::ExampleSave;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 using tolvane::testing::WriteSaveFile;
 
 // The control that shows each column's value, and its page.
@@ -114,16 +115,9 @@ std::vector<std::string> PagesOf(const Form& form, const fs::path& path) {
 
 class SaveTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-table-" + std::to_string(std::random_device{}()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   void TearDown() override {
     std::error_code error;
     fs::permissions(dir_ / "locked.CivWarlordsSave", fs::perms::owner_all, error);
-    fs::remove_all(dir_);
   }
   fs::path Write(const fs::path& name, const std::vector<uint8_t>& bytes) {
     const fs::path path = dir_ / name;
@@ -146,7 +140,7 @@ class SaveTableTest : public ::testing::Test {
     return rows;
   }
 
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 TEST_F(SaveTableTest, RowsAreWhatThePagesShowWithTheWindowsCalculators) {
@@ -269,7 +263,7 @@ TEST_F(SaveTableTest, SortingTakesTheValuesNotTheTexts) {
     // Written later, dated earlier: the file times run against the names.
     fs::last_write_time(path, filed -= std::chrono::hours(30));
   }
-  ASSERT_TRUE(page.OpenFolder(dir_));
+  ASSERT_TRUE(page.OpenFolder(dir_.path()));
   std::vector<std::pair<fs::path, SaveRow>> rows;
   for (const fs::path& path : page.StartReading()) rows.emplace_back(path, SummarizeSave(path, form.Calculators()));
   page.SetRows(std::move(rows));
@@ -349,8 +343,8 @@ TEST_F(SaveTableTest, FoldersListTheirSavesByName) {
   fs::create_directories(dir_ / "folder.CivWarlordsSave");
   auto names = [this](bool recursive) {
     std::vector<std::string> found;
-    for (const ListedSave& s : ListSaves(dir_, recursive))
-      found.push_back(s.path.lexically_relative(dir_).generic_string());
+    for (const ListedSave& s : ListSaves(dir_.path(), recursive))
+      found.push_back(s.path.lexically_relative(dir_.path()).generic_string());
     return found;
   };
   EXPECT_EQ(names(false),
@@ -366,7 +360,7 @@ TEST_F(SaveTableTest, FoldersListTheirSavesByName) {
 // exists or not; the empty path is the current folder.
 TEST_F(SaveTableTest, PathKeysFindAFileOrFolderHoweverItIsWritten) {
   const fs::path before = fs::current_path();
-  fs::current_path(dir_);
+  fs::current_path(dir_.path());
   const fs::path here = fs::current_path();  // the folder as the system names it (links resolved)
   const struct {
     fs::path written, key;
@@ -427,7 +421,7 @@ TEST_F(SaveTableTest, BadFilesGetTheirRowWithAMessage) {
     for (int i = 0; !stop; ++i) tolvane::testing::WriteFile(changing.string(), i % 2 ? good : other);
   });
   std::vector<fs::path> paths;
-  for (const ListedSave& s : ListSaves(dir_)) paths.push_back(s.path);
+  for (const ListedSave& s : ListSaves(dir_.path())) paths.push_back(s.path);
   const std::vector<SaveRow> rows = Table(paths, Form().Calculators());
   stop = true;
   writer.join();
@@ -555,7 +549,7 @@ TEST_F(SaveTableTest, SavesPageListsSortsFiltersAndFollowsItsFolder) {
   early.elapsedTurns = 9;
   const fs::path a = WriteSave("a.CivWarlordsSave", late), c = WriteSave("c.CivWarlordsSave", early);
   Write("b.CivWarlordsSave", {'x'});  // cannot be loaded
-  ASSERT_TRUE(page.OpenFolder(dir_));
+  ASSERT_TRUE(page.OpenFolder(dir_.path()));
   EXPECT_EQ(page.table.Rows().size(), 3u);
   EXPECT_EQ(page.table.Rows()[1][kFileNameColumn], "b.CivWarlordsSave");
   EXPECT_EQ(page.table.Rows()[1][kTurnColumn], "");
@@ -632,7 +626,7 @@ TEST_F(SaveTableTest, SavesPageListsSortsFiltersAndFollowsItsFolder) {
   EXPECT_EQ(page.count.Text(), "3 saves, 2 not read");
 
   EXPECT_FALSE(page.OpenFolder(dir_ / "missing"));
-  EXPECT_EQ(page.Folder(), dir_);
+  EXPECT_EQ(page.Folder(), dir_.path());
   EXPECT_EQ(page.table.Rows().size(), 3u);
 }
 

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/SaveSummary.h"
 
@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using tolvane::testing::PlayedExample;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 
 struct RulesDialogs : Dialogs {
   std::string rulesFile;
@@ -39,9 +40,6 @@ struct RulesDialogs : Dialogs {
 class SavesGamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-saves-games-" + std::to_string(std::random_device{}()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "saves");
     Write("a050", PlayedExample(50, {1, 40}));
     Write("a100", PlayedExample(100, {1, 40, 80}));
@@ -60,7 +58,6 @@ class SavesGamesTest : public ::testing::Test {
           return LoadForComparison(first, second, settings);
         }});
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void Write(const std::string& name, const SaveDescription& d) {
     tolvane::testing::WriteFile(dir_ / "saves" / (name + ".CivWarlordsSave"), tolvane::testing::WriteSaveFile(d));
@@ -90,7 +87,7 @@ class SavesGamesTest : public ::testing::Test {
     return path;
   }
 
-  fs::path dir_;
+  TempFolder dir_;
   RulesDialogs dialogs_;
   Form form_;
   std::vector<std::pair<std::string, std::string>> compared_;

@@ -2,7 +2,6 @@
 // of each owner, its check boxes, legend, plot text and "Save Picture…".
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <iterator>
 
 #include "FormFixture.h"
+#include "TempFolder.h"
 #include "form/PlayerColors.h"
 #include "form/exports/Png.h"
 #include "form/exports/WorldFrame.h"
@@ -30,6 +30,7 @@ namespace tolvane::form::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using tolvane::testing::TempFolder;
 
 using WorldRasterTest = FormTest;
 using WorldPageTest = FormTest;
@@ -344,14 +345,8 @@ TEST_F(WorldPageTest, FrameDrawsThePagesPictureWithoutTheAnalysis) {
 
 class WorldPictureFileTest : public FormTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-world-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 // "Save Picture…" writes the page's picture; tolvane-report may ask for

@@ -4,7 +4,6 @@
 // loaded that save shows, a new load starting over, and what "Save
 // Timelapse…" hands the encoder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 #include "form/SaveTableRun.h"
 #include "form/exports/Timelapse.h"
@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using tolvane::testing::ExampleSave;
 using tolvane::testing::SaveDescription;
+using tolvane::testing::TempFolder;
 
 // The example game at `turn`, the players' land growing with the turns:
 // plots beyond the first `turn` stand unowned.
@@ -43,9 +44,6 @@ SaveDescription AtTurn(int32_t turn) {
 class WorldTimelapseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tolvane-timelapse-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "game");
     fs::create_directories(dir_ / "alone");
     // File names against the turn order.
@@ -54,7 +52,6 @@ class WorldTimelapseTest : public ::testing::Test {
       Write(dir_ / "game" / name, AtTurn(turn));
     Write(dir_ / "alone" / "x.CivWarlordsSave", AtTurn(150));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   static void Write(const fs::path& path, const SaveDescription& d) {
     tolvane::testing::WriteFile(path, tolvane::testing::WriteSaveFile(d));
@@ -90,7 +87,7 @@ class WorldTimelapseTest : public ::testing::Test {
     return turns;
   }
 
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 TEST_F(WorldTimelapseTest, StepsThroughTheGamesSavesInTurnOrderEachFrameAsItsSaveAlone) {

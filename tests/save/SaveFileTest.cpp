@@ -9,9 +9,9 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <random>
 
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "save/FileWrite.h"
 #include "save/Platform.h"
 #include "save/SaveError.h"
@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Compress;
 using testing::PackSave;
+using testing::TempFolder;
 
 constexpr const char* kNotASave = "This file is not a saved game: it holds no compressed save body.";
 
@@ -201,17 +202,8 @@ TEST(SaveFile, RefusesDamagedAndForeignFilesWithAMessage) {
 
 class SaveFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A folder of its own, apart from the same test run by another build at the same time.
-    dir_ = fs::path(::testing::TempDir()) / ("tolvane-save-" + std::to_string(std::random_device()()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  fs::path dir_;
+  // A folder of its own, apart from the same test run by another build at the same time.
+  TempFolder dir_;
 };
 
 TEST_F(SaveFileOnDisk, ReadsReadOnlyFilesAndNamesTheOnesItCannotOpenOrRead) {
@@ -390,7 +382,7 @@ TEST_F(SaveFileOnDisk, NeverWritesOverASave) {
   }
   // A missing file and a folder hold no save.
   EXPECT_FALSE(HoldsSavedGame(dir_ / "missing.CivWarlordsSave"));
-  EXPECT_FALSE(HoldsSavedGame(dir_));
+  EXPECT_FALSE(HoldsSavedGame(dir_.path()));
 }
 
 // A file its owner may not write is left as it is, although its folder would
@@ -404,7 +396,7 @@ TEST_F(SaveFileOnDisk, AReadOnlyFileIsNotReplaced) {
             "Cannot write \"" + Utf8FromPath(path) + "\". Permission denied.");
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(ReadAll(path), "the old map");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
 #ifndef _WIN32
@@ -430,7 +422,7 @@ TEST_F(SaveFileOnDisk, AWriteThatFailsHalfwayLeavesTheOldFile) {
   sigaction(SIGXFSZ, &before, nullptr);
   EXPECT_EQ(message, "Cannot write \"" + Utf8FromPath(path) + "\". File too large.");
   EXPECT_EQ(ReadAll(path), "the old table");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
 // A replaced file keeps its permissions, and a symbolic link keeps pointing
