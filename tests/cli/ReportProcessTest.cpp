@@ -13,6 +13,7 @@
 
 #include "RunReport.h"
 #include "SaveWriter.h"
+#include "TempFolder.h"
 #include "form/Form.h"
 
 namespace {
@@ -127,7 +128,8 @@ TEST(ReportProcess, ActionsRunInOrderThroughTheHandlers) {
 }
 
 TEST(ReportProcess, ExitStatusAndExports) {
-  const std::string dir = ::testing::TempDir();
+  const tolvane::testing::TempFolder temp;
+  const std::string dir = temp.path().string();
   // Without a save: the start-up state, an empty image and a map of the header alone.
   Outcome run = Report("--json --export-image '" + dir + "/none.img' --export-map '" + dir + "/none.txt'");
   EXPECT_EQ(run.status, 0);
@@ -203,8 +205,8 @@ TEST(ReportProcess, UsageErrorsSayWhatIsWrong) {
 // that cannot be written ends the run at once (1), each one named, and the
 // save is not read (a damaged save would say so), nothing printed.
 TEST(ReportProcess, TargetsAreCheckedBeforeTheSaveIsRead) {
-  const std::string dir = ::testing::TempDir() + "/targets";
-  std::filesystem::create_directories(dir);
+  const tolvane::testing::TempFolder temp;
+  const std::string dir = temp.path().string();
   const std::string damaged = dir + "/damaged.CivWarlordsSave", copy = dir + "/copy.CivWarlordsSave";
   tolvane::testing::WriteFile(damaged, std::vector<uint8_t>{'n', 'o'});
   std::filesystem::copy_file(DEMO_SAVE, copy, std::filesystem::copy_options::overwrite_existing);
@@ -235,14 +237,14 @@ TEST(ReportProcess, TargetsAreCheckedBeforeTheSaveIsRead) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"copy.CivWarlordsSave", "damaged.CivWarlordsSave"}));
-  std::filesystem::remove_all(dir);
 }
 
 // --load runs "Load File" with the path typed in, in order with the other
 // actions: the second save's report is the one it has alone, whatever was
 // shown before it.
 TEST(ReportProcess, LoadReplacesTheSaveShown) {
-  const std::string dir = ::testing::TempDir();
+  const tolvane::testing::TempFolder temp;
+  const std::string dir = temp.path().string();
   const std::string reloaded = std::string("'") + TOLVANE_SOURCE_DIR + "/examples/demo-reloaded.CivWarlordsSave'";
   auto locked = tolvane::testing::ExampleSave(7);
   locked.slots[0].password = "secret";
@@ -296,7 +298,8 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
 // --export-world writes the World page's picture with its layers as the
 // actions left them; --export-histories every drawn point of every history.
 TEST(ReportProcess, WorldPictureAndHistoriesExports) {
-  const std::string dir = ::testing::TempDir();
+  const tolvane::testing::TempFolder temp;
+  const std::string dir = temp.path().string();
   Outcome run = Report(kDemo + " --json --export-world '" + dir + "/world.png' --export-histories '" + dir + "/h.csv'");
   ASSERT_EQ(run.status, 0);
   const json picture = json::parse(run.out)["controls"]["WorldPicture"];
@@ -347,8 +350,8 @@ TEST(ReportProcess, WorldPictureAndHistoriesExports) {
 // -q (--quiet) writes the exports and prints no report; messages still go
 // to standard error, and the exit status is as without it.
 TEST(ReportProcess, QuietExportsPrintNoReport) {
-  const std::string dir = ::testing::TempDir() + "/quiet";
-  std::filesystem::create_directories(dir);
+  const tolvane::testing::TempFolder temp;
+  const std::string dir = temp.path().string();
   const std::string exports = " --export-world '" + dir + "/w.png' --export-histories '" + dir +
                               "/h.csv' --export-map '" + dir + "/m.txt' --export-image '" + dir +
                               "/i.img' --export-html '" + dir + "/p.html'";
@@ -412,8 +415,8 @@ TEST(ReportProcess, QuietExportsPrintNoReport) {
 // (1) with a message naming the file, which stays byte for byte. (The saves
 // are copies: a fault here must not spoil the committed example.)
 TEST(ReportProcess, ExportsNeverWriteOverASave) {
-  const std::string dir = ::testing::TempDir() + "/never-over-a-save";
-  std::filesystem::create_directories(dir);
+  const tolvane::testing::TempFolder temp;
+  const std::string dir = temp.path().string();
   const std::string loaded = dir + "/loaded.CivWarlordsSave", other = dir + "/other.CivWarlordsSave";
   std::filesystem::copy_file(DEMO_SAVE, loaded, std::filesystem::copy_options::overwrite_existing);
   tolvane::testing::WriteFile(other, tolvane::testing::WriteSaveFile(tolvane::testing::ExampleSave()));
@@ -431,13 +434,13 @@ TEST(ReportProcess, ExportsNeverWriteOverASave) {
   }
   EXPECT_EQ(ReadAll(loaded), loadedBefore);
   EXPECT_EQ(ReadAll(other), otherBefore);
-  std::filesystem::remove_all(dir);
 }
 
 // The report or an export that cannot be written whole is a failure (1),
 // not a success.
 TEST(ReportProcess, OutputThatCannotBeWrittenFails) {
-  const std::string report = ::testing::TempDir() + "/report.txt";
+  const tolvane::testing::TempFolder temp;
+  const std::string report = (temp / "report.txt").string();
   EXPECT_EQ(tolvane::testing::RunReportInto(kDemo, report), 0);
   std::ifstream written(report);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), Report(kDemo).out);
@@ -446,14 +449,15 @@ TEST(ReportProcess, OutputThatCannotBeWrittenFails) {
   EXPECT_EQ(tolvane::testing::RunReportInto(kDemo + " --json", "/dev/full"), 1);
   EXPECT_EQ(Report(kDemo + " --export-map /dev/full").status, 1);
 #endif
-  EXPECT_EQ(Report(kDemo + " --export-image '" + ::testing::TempDir() + "/no-such-folder/image'").status, 1);
+  EXPECT_EQ(Report(kDemo + " --export-image '" + (temp / "no-such-folder/image").string() + "'").status, 1);
 }
 
 // Paths on the command line are UTF-8 (on Windows taken from the wide command
 // line): a save in a folder named in Cyrillic is loaded and its exports are
 // written there.
 TEST(ReportProcess, LoadsAndExportsInAFolderNamedInCyrillic) {
-  const std::string folder = ::testing::TempDir() + "/Сохранения игры";
+  const tolvane::testing::TempFolder temp;
+  const std::string folder = temp.path().string() + "/Сохранения игры";
   const std::filesystem::path folderPath(std::u8string(folder.begin(), folder.end()));
   std::filesystem::create_directories(folderPath);
   const std::string save = folder + "/Демо.CivWarlordsSave";
@@ -468,7 +472,6 @@ TEST(ReportProcess, LoadsAndExportsInAFolderNamedInCyrillic) {
     std::ifstream map(folderPath / u8"карта.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(map), {}).substr(0, 6), "y/x;0;");
   }  // closed: an open file cannot be removed on Windows
-  std::filesystem::remove_all(folderPath);
 }
 
 TEST(ReportProcess, TextReportShowsThePages) {
