@@ -17,7 +17,7 @@ import { join, basename } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium } from './chromium.mjs';
 import { readBack } from './readback.mjs';
-import { AxeBuilder } from '@axe-core/playwright';
+import { seriousViolations } from './axe.mjs';
 
 const report = process.env.TOLVANE_REPORT;
 const examples = process.env.TOLVANE_EXAMPLES;
@@ -85,8 +85,6 @@ async function decodedDigest(page, id) {
   }, id);
 }
 
-const serious = (violations) => violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-  .map((v) => `${v.id} (${v.impact}): ${v.help} — ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join('; ')}`);
 
 for (const save of saves) {
   test(`${basename(save)}: the page equals the report and asks for nothing`, async () => {
@@ -211,8 +209,7 @@ test('axe finds no serious or critical violation, in light and dark colours', as
     const { context, page } = await open(file, { colorScheme });
     try {
       await page.emulateMedia({ media, colorScheme });
-      const results = await new AxeBuilder({ page }).analyze();
-      assert.deepEqual(serious(results.violations), [], `${basename(file)} ${colorScheme} ${media}`);
+      assert.deepEqual(await seriousViolations(page), [], `${basename(file)} ${colorScheme} ${media}`);
     } finally {
       await context.close();
     }

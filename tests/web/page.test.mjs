@@ -10,6 +10,7 @@
 //   --check;
 // - the World page's slider moves through the game's saves, and Play plays
 //   them to the last;
+// - axe finds no serious or critical violation in the live page;
 // - a button's export comes as a download, the file tolvane-report writes;
 // - the examples folder gives the games and verdicts of --games;
 // - no request leaves the page and nothing is written to the console.
@@ -26,6 +27,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium } from '../browser/chromium.mjs';
 import { readBack } from '../browser/readback.mjs';
+import { seriousViolations } from '../browser/axe.mjs';
 
 const pageDir = process.env.TOLVANE_PAGE;
 const report = process.env.TOLVANE_REPORT;
@@ -132,7 +134,7 @@ test("the user's edits, choices and clicks run as --set, --select and --check", 
   // A calculator's input typed over and left.
   await showPageOf('PopCoeffE');
   await page.evaluate(() => {
-    const edit = document.getElementById('PopCoeffE');
+    const edit = document.querySelector('#PopCoeffE .typed');
     edit.focus();
     edit.textContent = '9000';
   });
@@ -216,6 +218,16 @@ test("the World page's slider moves through the game and Play plays it to its en
     await page.waitForTimeout(100);
   }
   assert.equal(await page.locator('input.slide[data-for=WorldTurnSlider]').inputValue(), String(count - 1));
+});
+
+// The live controls the page adds to the drawn form are labelled and
+// reachable as the rest: on the World page (the slider's range), the Kavrel
+// page (the combo boxes' typed texts) and the Saves page (the games' trees).
+test('axe finds no serious or critical violation in the live page', async () => {
+  for (const name of ['WorldTurnSlider', 'AnarchyWorldSizeBox', 'SavesTable']) {
+    await showPageOf(name);
+    assert.deepEqual(await seriousViolations(page, { preload: false }), [], name);
+  }
 });
 
 test('no request left the page and nothing went wrong in it', () => {

@@ -206,14 +206,29 @@ function startPage() {
       typed.setAttribute('aria-label', `${box.labels[0]?.textContent ?? name}, typed`);
       box.after(typed);
     }
+    // An edit the user types into: its text becomes a field of its own,
+    // so that the edit keeps its place in its list or table. Its name is its
+    // label's, or in a table its row's and column's.
     for (const name of typedEdits) {
-      const edit = byId(name);
-      if (!edit || !root.contains(edit)) continue;
-      edit.contentEditable = 'plaintext-only';
-      edit.setAttribute('role', 'textbox');
-      edit.setAttribute('aria-labelledby', `${name}-label`);
-      edit.classList.add('typed');
+      const cell = byId(name);
+      if (!cell || !root.contains(cell)) continue;
+      const editor = document.createElement('span');
+      editor.className = 'typed';
+      editor.dataset.for = name;
+      editor.contentEditable = 'plaintext-only';
+      editor.setAttribute('role', 'textbox');
+      editor.textContent = cell.textContent;
+      if (byId(`${name}-label`)) editor.setAttribute('aria-labelledby', `${name}-label`);
+      else editor.setAttribute('aria-label', cellName(cell) || name);
+      cell.replaceChildren(editor);
     }
+  };
+  const cellName = (cell) => {
+    const table = cell.closest('table');
+    if (!table || cell.cellIndex === undefined) return '';
+    const row = cell.parentElement.cells[0] === cell ? '' : cell.parentElement.cells[0].textContent.trim();
+    const column = table.tHead?.rows[0]?.cells[cell.cellIndex]?.textContent.trim() ?? '';
+    return [row, column].filter(Boolean).join(', ');
   };
 
   const fragment = (html) => {
@@ -325,10 +340,10 @@ function startPage() {
   });
   drawnForm.addEventListener('focusout', (event) => {
     const edit = event.target;
-    if (edit.matches?.('.typed[id]')) act('edit', edit.id, edit.textContent);
+    if (edit.matches?.('.typed[data-for]')) act('edit', edit.dataset.for, edit.textContent);
   });
   drawnForm.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter' && event.target.matches?.('.typed[id]')) {
+    if (event.key === 'Enter' && event.target.matches?.('.typed[data-for]')) {
       event.preventDefault();
       event.target.blur();
     }
