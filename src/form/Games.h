@@ -96,7 +96,6 @@ std::string RulesVerdictText(const SaveRow& row);
 struct TreeNode {
   size_t save = 0;
   int depth = 0;
-  bool operator==(const TreeNode&) const = default;
 };
 
 // The game's saves as a tree: the main line in turn order, each branch

@@ -192,6 +192,20 @@ QString Write(const QTemporaryDir& dir, const char* name, const std::vector<uint
   return path;
 }
 
+// Files dragged onto the middle of a window and dropped there, with the
+// keys held; whether the window took them.
+bool Drop(QWidget& window, const QList<QUrl>& urls, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QMimeData data;
+  data.setUrls(urls);
+  const QPointF at(window.width() / 2.0, window.height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, keys);
+  QCoreApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, keys);
+  QCoreApplication::sendEvent(&window, &dropped);
+  return dropped.isAccepted();
+}
+
 // The wheel turned by `notches` over a point of a widget.
 void TurnWheel(QWidget* widget, QPointF at, int notches) {
   QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
@@ -843,17 +857,7 @@ void WindowTest::fileMenuOpensReloadsAndQuits() {
 void WindowTest::droppedFileLoads() {
   Session s;
   QVERIFY(s.window.acceptDrops());
-  auto drop = [&s](const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    const QPointF at(s.window.width() / 2.0, s.window.height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&s.window, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&s.window, &dropped);
-    return dropped.isAccepted();
-  };
+  auto drop = [&s](const QList<QUrl>& urls) { return Drop(s.window, urls); };
   QVERIFY(!drop({QUrl::fromLocalFile(example_), QUrl::fromLocalFile(other_)}));
   QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/a.CivWarlordsSave"))}));
   QVERIFY(drop({QUrl::fromLocalFile(other_)}));
@@ -1612,13 +1616,7 @@ void WindowTest::twoSavesCompared() {
   s.window.Pages()->setCurrentIndex(s.TabOf(page));
 
   // Shift held while dropping: the loaded save against the dropped one.
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(d)});
-  const QPointF at(s.window.width() / 2.0, s.window.height() / 2.0);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&s.window, &enter);
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&s.window, &dropped);
+  Drop(s.window, {QUrl::fromLocalFile(d)}, Qt::ShiftModifier);
   QTRY_COMPARE(QString::fromStdString(compare.later.Text()), d);
   QCOMPARE(area->verticalScrollBar()->value(), 0);
   QCOMPARE(QString::fromStdString(compare.earlier.Text()), example_);
@@ -1645,13 +1643,7 @@ void WindowTest::comparisonFitsTheWindow() {
   Session s(QFileInfo(b).dir().filePath(QStringLiteral("demo-turn-120.CivWarlordsSave")));
   QVERIFY(s.active && s.loaded);
   const form::ComparePage& compare = s.form().compare;
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(b)});
-  const QPointF at(s.window.width() / 2.0, s.window.height() / 2.0);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&s.window, &enter);
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&s.window, &dropped);
+  Drop(s.window, {QUrl::fromLocalFile(b)}, Qt::ShiftModifier);
   QTRY_COMPARE(QString::fromStdString(compare.later.Text()), b);
   QTRY_COMPARE(s.window.Pages()->currentIndex(), s.TabOf(compare));
   auto* area = qobject_cast<QScrollArea*>(s.window.Pages()->currentWidget());
@@ -1897,13 +1889,7 @@ void WindowTest::actionsTakeTheLoadedSaveNotTheTypedPath() {
   path->selectAll();
   QTest::keyClicks(path, QStringLiteral("nowhere/x.CivWarlordsSave"));
   QSignalSpy compared(&s.window, &MainWindow::ComparisonFinished);
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(other_)});
-  const QPointF at(s.window.width() / 2.0, s.window.height() / 2.0);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&s.window, &enter);
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&s.window, &dropped);
+  Drop(s.window, {QUrl::fromLocalFile(other_)}, Qt::ShiftModifier);
   QVERIFY(compared.wait(20000));
   QCOMPARE(compared.front().front().toBool(), true);
   const form::ComparePage& compare = s.form().compare;
