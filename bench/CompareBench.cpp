@@ -17,7 +17,7 @@ using namespace tolvane;
 using bench::Large;
 
 void CompareLoadedSaves(benchmark::State& state) {
-  const form::ComparedForms forms = form::LoadForComparison(Large().path, Large().path, form::Form().Calculators());
+  const form::SavesToCompare forms = form::LoadForComparison(Large().path, Large().path, form::Form().Calculators());
   if (!forms.error.empty()) state.SkipWithError(forms.error.c_str());
   for (auto _ : state) {
     const form::SaveComparison comparison = form::CompareSaves(*forms.first, *forms.second);
@@ -26,9 +26,9 @@ void CompareLoadedSaves(benchmark::State& state) {
 }
 
 void LoadAndCompare(benchmark::State& state) {
-  const form::CalculatorSettings settings = form::Form().Calculators();
+  const tolvane::CalculatorSettings settings = form::Form().Calculators();
   for (auto _ : state) {
-    const form::ComparedForms forms = form::LoadForComparison(Large().path, Large().path, settings);
+    const form::SavesToCompare forms = form::LoadForComparison(Large().path, Large().path, settings);
     const form::SaveComparison comparison = form::CompareSaves(*forms.first, *forms.second);
     benchmark::DoNotOptimize(comparison.continues);
   }

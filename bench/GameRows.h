@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::bench {
 
-inline std::vector<form::SaveRow> ThousandRows() {
-  std::vector<form::SaveRow> rows;
+inline std::vector<SaveRow> ThousandRows() {
+  std::vector<SaveRow> rows;
   for (int game = 0; game < 100; ++game)
     for (int save = 0; save < 10; ++save) {
-      form::SaveRow row;
+      SaveRow row;
       row.loaded = true;
-      row.cells[form::kFileNameColumn] = "game-" + std::to_string(game) + "-save-" + std::to_string(save);
-      form::SaveLineage lineage;
+      row.cells[kFileNameColumn] = "game-" + std::to_string(game) + "-save-" + std::to_string(save);
+      SaveLineage lineage;
       for (size_t i = 0; i < lineage.settings.size(); ++i) lineage.settings[i] = "setting " + std::to_string(i);
       lineage.settings[0] = "Game " + std::to_string(game);
       lineage.gameTurn = 30 * (save + 1);
@@ -27,9 +27,9 @@ inline std::vector<form::SaveRow> ThousandRows() {
       const bool reloaded = save == 5;
       for (int32_t turn = 1; turn <= lineage.gameTurn; ++turn) {
         if (turn % 50 == 1 || (reloaded && turn == 141)) lineage.sessionTurns.push_back(turn);
-        form::AppendReplayLine(lineage, turn,
-                               (reloaded && turn > 140 ? "Another event of turn " : "An event of turn ") +
-                                   std::to_string(turn) + " in game " + std::to_string(game));
+        AppendReplayLine(lineage, turn,
+                         (reloaded && turn > 140 ? "Another event of turn " : "An event of turn ") +
+                             std::to_string(turn) + " in game " + std::to_string(game));
       }
       row.lineage = std::move(lineage);
       rows.push_back(std::move(row));

@@ -14,8 +14,8 @@
 
 #include "GameRows.h"
 #include "SaveWriter.h"
-#include "form/Games.h"
-#include "form/SaveSummary.h"
+#include "games/Games.h"
+#include "games/SaveRows.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ using namespace tolvane;
 namespace fs = std::filesystem;
 
 void GroupAndChainThousandSaves(benchmark::State& state) {
-  std::vector<form::SaveRow> rows = bench::ThousandRows();
+  std::vector<tolvane::SaveRow> rows = bench::ThousandRows();
   for (auto _ : state) {
-    const std::vector<form::Game> games = form::GroupGames(rows);
-    form::FillGameColumns(rows, games);
+    const std::vector<tolvane::Game> games = tolvane::GroupGames(rows);
+    tolvane::FillGameColumns(rows, games);
     benchmark::DoNotOptimize(games.data());
     if (games.size() != 100) state.SkipWithError("not 100 games");
   }
@@ -37,9 +37,9 @@ void RowOfTheExampleSave(benchmark::State& state) {
   const fs::path path =
       fs::temp_directory_path() / ("tolvane-games-bench-" + std::to_string(getpid()) + ".CivWarlordsSave");
   testing::WriteFile(path, testing::WriteSaveFile(testing::ExampleSave()));
-  const form::Form defaults;
+  const tolvane::CalculatorSettings defaults;  // the calculators as the window starts
   for (auto _ : state) {
-    const form::SaveRow row = form::SummarizeSave(path, defaults.Calculators());
+    const tolvane::SaveRow row = tolvane::SummarizeSave(path, defaults);
     if (!row.loaded) state.SkipWithError("the save did not load");
   }
   fs::remove(path);

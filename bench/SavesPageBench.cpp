@@ -39,9 +39,9 @@ void SavesPageThousandRowsInBatches(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / ("tolvane-saves-page-bench-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "saves");
-  const std::vector<form::SaveRow> rows = bench::ThousandRows();
-  for (const form::SaveRow& row : rows)
-    testing::WriteFile(dir / "saves" / (row.cells[form::kFileNameColumn] + ".CivWarlordsSave"),
+  const std::vector<tolvane::SaveRow> rows = bench::ThousandRows();
+  for (const tolvane::SaveRow& row : rows)
+    testing::WriteFile(dir / "saves" / (row.cells[tolvane::kFileNameColumn] + ".CivWarlordsSave"),
                        std::vector<uint8_t>{'x'});
   const std::string rules = R"({"turn": {"max": 240}, "game_speed": ["Normal", "Epic"]})";
   testing::WriteFile(dir / "rules.json", std::vector<uint8_t>(rules.begin(), rules.end()));
@@ -53,17 +53,18 @@ void SavesPageThousandRowsInBatches(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     page.OpenFolder(dir / "saves");
-    std::vector<std::pair<fs::path, form::SaveRow>> arriving;
+    std::vector<std::pair<fs::path, tolvane::SaveRow>> arriving;
     const std::vector<fs::path> paths = page.StartReading();
     for (const fs::path& path : paths) {
       const std::string name = path.stem().string();
-      const auto row = std::find_if(rows.begin(), rows.end(),
-                                    [&name](const form::SaveRow& r) { return r.cells[form::kFileNameColumn] == name; });
+      const auto row = std::find_if(rows.begin(), rows.end(), [&name](const tolvane::SaveRow& r) {
+        return r.cells[tolvane::kFileNameColumn] == name;
+      });
       arriving.emplace_back(path, *row);
     }
     state.ResumeTiming();
     for (size_t at = 0; at < arriving.size(); at += kBatch) {
-      std::vector<std::pair<fs::path, form::SaveRow>> batch(
+      std::vector<std::pair<fs::path, tolvane::SaveRow>> batch(
           std::make_move_iterator(arriving.begin() + ptrdiff_t(at)),
           std::make_move_iterator(arriving.begin() + ptrdiff_t(std::min(at + kBatch, arriving.size()))));
       const auto start = std::chrono::steady_clock::now();

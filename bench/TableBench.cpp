@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "LargeSaveFile.h"
-#include "form/SaveTableRun.h"
+#include "games/SaveTableRun.h"
 
 namespace {
 
@@ -69,9 +69,9 @@ void HundredInflations(benchmark::State& state) {
 // One save's row on this thread: read, inflate, walk and scan, fill the pages
 // the row reads in a form of its own, read the row.
 void RowOfOneSave(benchmark::State& state) {
-  const form::Form defaults;
+  const tolvane::CalculatorSettings defaults;  // the calculators as the window starts
   for (auto _ : state) {
-    const form::SaveRow row = form::SummarizeSave(Large().path, defaults.Calculators());
+    const tolvane::SaveRow row = tolvane::SummarizeSave(Large().path, defaults);
     if (!row.loaded) state.SkipWithError("the save did not load");
   }
 }
@@ -79,14 +79,14 @@ void RowOfOneSave(benchmark::State& state) {
 // The argument is the number of worker threads.
 void TableOfHundredCopies(benchmark::State& state) {
   const CopiesFolder& copies = Copies();
-  const form::Form defaults;
+  const tolvane::CalculatorSettings defaults;  // the calculators as the window starts
   for (auto _ : state) {
     size_t rows = 0, loaded = 0;
-    form::SaveTableRun run(copies.saves, defaults.Calculators(), {.threads = unsigned(state.range(0))},
-                           [&](size_t, form::SaveRow row) {
-                             ++rows;
-                             loaded += row.loaded;
-                           });
+    tolvane::SaveTableRun run(copies.saves, defaults, {.threads = unsigned(state.range(0))},
+                              [&](size_t, tolvane::SaveRow row) {
+                                ++rows;
+                                loaded += row.loaded;
+                              });
     run.Wait();
     if (loaded != size_t(kCopies)) state.SkipWithError("a copy did not load");
   }

@@ -1,5 +1,7 @@
 #include "analysis/SaveAnalyse.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <future>
 #include <initializer_list>
@@ -9,6 +11,8 @@
 #include "rules/Int32Math.h"
 #include "rules/Scores.h"
 #include "save/Platform.h"
+#include "save/SaveError.h"
+#include "save/Utf8Path.h"
 
 namespace tolvane {
 
@@ -56,6 +60,17 @@ Analysis SaveAnalyse(const SaveImage& save, const ScoreFactors& factors, Session
   a.preSessions = sessions.preSessions;
   a.sessions = int32_t(a.sessionTurns.size()) + 1;
   return a;
+}
+
+Analysis AnalyseSave(const std::string& path, const ScoreFactors& factors, SaveBuffers& buffers,
+                     SessionScanThread scanThread) {
+  ReadWholeFile(PathFromUtf8(path), buffers.file);
+  try {
+    SpliceSave(buffers.file, buffers.image);
+    return SaveAnalyse(buffers.image, factors, scanThread);
+  } catch (const SaveError& e) {
+    throw SaveError(fmt::format("Cannot load \"{}\". {}", path, e.what()), e.what());
+  }
 }
 
 }  // namespace tolvane

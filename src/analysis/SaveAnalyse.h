@@ -1,20 +1,13 @@
 // The analysis pass: one walk over a decompressed save that yields the model.
 #pragma once
 
+#include <string>
+
 #include "analysis/Model.h"
+#include "rules/Scores.h"
 #include "save/SaveFile.h"
 
 namespace tolvane {
-
-// The game score's factors. They belong to the window's calculator and
-// persist across loads; the pass uses them for every slot's score.
-struct ScoreFactors {
-  int32_t popCoeff = 5000;
-  int32_t landCoeff = 2000;
-  int32_t techCoeff = 2000;
-  int32_t wonderCoeff = 1000;
-  bool operator==(const ScoreFactors&) const = default;
-};
 
 // Where the scan for session messages runs: on a second thread beside the
 // walk, for a single save read while a user waits; or on the caller's
@@ -28,6 +21,21 @@ enum class SessionScanThread { Beside, Same };
 // score has no power.
 Analysis SaveAnalyse(const SaveImage& save, const ScoreFactors& factors,
                      SessionScanThread scanThread = SessionScanThread::Beside);
+
+// What a reader of many saves keeps from one save to the next: the file's
+// bytes and the decompressed image, their buffers reused so that each save
+// costs no fresh allocation of its size.
+struct SaveBuffers {
+  ByteBuffer file;
+  SaveImage image;
+};
+
+// Reads, inflates and analyses the save at `path` (UTF-8 text), the file and
+// its image into `buffers`; the analysis needs neither afterwards. Throws
+// SaveError "Cannot load "PATH". REASON" (its Reason() without the file's
+// name). The session scan runs on `scanThread`.
+Analysis AnalyseSave(const std::string& path, const ScoreFactors& factors, SaveBuffers& buffers,
+                     SessionScanThread scanThread);
 
 // The game score of a slot from its counted values; 0 when it is dead.
 int32_t PlayerGameScore(const Analysis& a, int slot, const ScoreFactors& f);

@@ -36,7 +36,7 @@ void PopulationShares(Analysis& a) {
         a.totalPopulation > 0 ? double(Wrap32(int64_t(a.playerPopulation[size_t(s)]) * 100)) / a.totalPopulation : 0.0;
 }
 
-void KavrelInputs(Analysis& a) {
+void SetKavrelInputs(Analysis& a) {
   // Culture: the average of slot 0's three most cultured cities, in points.
   const int32_t sum = Wrap32(int64_t(a.CultureOfRank(0, 0)) + a.CultureOfRank(0, 1) + a.CultureOfRank(0, 2));
   a.kavrelCultureCurr = int32_t(std::nearbyint(sum / 3.0 / 100.0));
@@ -104,7 +104,7 @@ void DeriveStatistics(Analysis& a, const ScoreFactors& f) {
   CountPlayers(a);
   PopulationShares(a);
   for (auto& row : a.cityCulture) std::sort(row.begin(), row.end(), std::greater<>());
-  KavrelInputs(a);
+  SetKavrelInputs(a);
   TeamTotalsWithVassals(a);
   PlayerScoresWithVassals(a, f);
 }

@@ -9,7 +9,7 @@ namespace tolvane::report {
 
 int PrintComparison(const std::string& first, const std::string& second, bool json, std::ostream& out,
                     std::ostream& err) {
-  const form::ComparedForms forms = form::LoadForComparison(first, second, form::Form().Calculators());
+  const form::SavesToCompare forms = form::LoadForComparison(first, second, form::Form().Calculators());
   if (!forms.error.empty()) {
     err << "tolvane-report: " << forms.error << "\n";
     return 1;

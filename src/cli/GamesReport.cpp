@@ -6,22 +6,18 @@
 #include <optional>
 #include <ostream>
 
-#include "form/EventRules.h"
 #include "form/exports/Csv.h"
 #include "form/exports/GamesHtml.h"
 #include "form/exports/GamesJson.h"
 #include "form/exports/SaveTableText.h"
+#include "games/EventRules.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::report {
 
 namespace {
 
-using form::ChainedSave;
-using form::Game;
-using form::SaveRow;
-
-const std::string& FileName(const SaveRow& row) { return row.cells[form::kFileNameColumn]; }
+const std::string& FileName(const SaveRow& row) { return row.cells[kFileNameColumn]; }
 
 std::vector<size_t> NotLoaded(const std::vector<SaveRow>& rows) {
   std::vector<size_t> failed;
@@ -30,7 +26,7 @@ std::vector<size_t> NotLoaded(const std::vector<SaveRow>& rows) {
   return failed;
 }
 
-std::string RulesText(const SaveRow& row) { return "[" + form::RulesVerdictText(row) + "]  "; }
+std::string RulesText(const SaveRow& row) { return "[" + RulesVerdictText(row) + "]  "; }
 
 // A row's cells of the columns chosen, two blanks between them.
 std::string ChosenCells(const SaveRow& row, const std::vector<size_t>& columns) {
@@ -43,17 +39,17 @@ std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>
                       const std::optional<std::vector<size_t>>& columns) {
   std::string text;
   for (const Game& game : games) {
-    text += form::GameLine(game, rows) + "\n";
+    text += GameLine(game, rows) + "\n";
     for (const ChainedSave& save : game.saves) {
       const SaveRow& row = rows[save.row];
       if (columns) {
         text += "  " + ChosenCells(row, *columns) + "\n";
         continue;
       }
-      text += fmt::format("  {}  turn {}  {}  {}{}\n", FileName(row), row.lineage->gameTurn, form::LineName(save.line),
+      text += fmt::format("  {}  turn {}  {}  {}{}\n", FileName(row), row.lineage->gameTurn, LineName(save.line),
                           judged ? RulesText(row) : "", save.verdict);
       if (judged)
-        for (const std::string& broken : form::BrokenRuleTexts(row)) text += "      " + broken + "\n";
+        for (const std::string& broken : BrokenRuleTexts(row)) text += "      " + broken + "\n";
     }
   }
   const std::vector<size_t> failed = NotLoaded(rows);
@@ -61,7 +57,7 @@ std::string GamesText(const std::vector<Game>& games, const std::vector<SaveRow>
     text += "Not loaded:\n";
     for (size_t i : failed)
       text += columns ? "  " + ChosenCells(rows[i], *columns) + "\n"
-                      : fmt::format("  {}  {}\n", FileName(rows[i]), rows[i].cells[form::kErrorColumn]);
+                      : fmt::format("  {}  {}\n", FileName(rows[i]), rows[i].cells[kErrorColumn]);
   }
   return text;
 }
@@ -102,18 +98,18 @@ std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>&
                                          save.continues ? FileName(rows[*save.continues]) : "",
                                          save.evidence,
                                          save.continues ? FileName(rows[*save.continues]) : "",
-                                         form::LineName(save.line),
+                                         LineName(save.line),
                                          save.verdict};
       if (judged)
-        fields.insert(fields.end(), {row.cells[form::kRulesOkColumn] == "yes" ? "true" : "false",
-                                     row.cells[form::kRulesBrokenColumn], row.cells[form::kRulesDetailColumn]});
-      fields.push_back(row.cells[form::kErrorColumn]);
+        fields.insert(fields.end(), {row.cells[kRulesOkColumn] == "yes" ? "true" : "false",
+                                     row.cells[kRulesBrokenColumn], row.cells[kRulesDetailColumn]});
+      fields.push_back(row.cells[kErrorColumn]);
       line(fields);
     }
   for (size_t i : NotLoaded(rows)) {
     std::vector<std::string> fields(header.size());
     fields[2] = FileName(rows[i]);
-    fields.back() = rows[i].cells[form::kErrorColumn];
+    fields.back() = rows[i].cells[kErrorColumn];
     line(fields);
   }
   return csv;
@@ -122,15 +118,15 @@ std::string GamesCsv(const std::vector<Game>& games, const std::vector<SaveRow>&
 }  // namespace
 
 int PrintGames(const TableOptions& options, std::ostream& out, std::ostream& err) {
-  std::optional<form::EventRules> rules;
+  std::optional<EventRules> rules;
   if (!ReadRulesOption(options, rules, err)) return 2;
   // A page shows each save's figures and the game's timelapse.
   TableOptions reading = options;
   reading.worldFrames = options.format == TableFormat::Html;
   std::vector<SaveRow> rows = ReadRows(reading, err);
-  const std::vector<Game> games = form::GroupGames(rows);
-  form::FillGameColumns(rows, games);
-  if (rules) form::FillRulesColumns(rows, *rules);
+  const std::vector<Game> games = GroupGames(rows);
+  FillGameColumns(rows, games);
+  if (rules) FillRulesColumns(rows, *rules);
   const bool judged = rules.has_value();
   std::optional<std::vector<size_t>> columns;
   if (!options.columns.empty()) columns = ColumnsOption(options);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/TableReport.h"
-#include "form/Games.h"
+#include "games/Games.h"
 
 namespace tolvane::report {
 

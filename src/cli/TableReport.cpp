@@ -11,11 +11,12 @@
 #include <ostream>
 #include <system_error>
 
-#include "form/EventRules.h"
-#include "form/Games.h"
-#include "form/SaveFolder.h"
-#include "form/SaveTableRun.h"
 #include "form/exports/SaveTableText.h"
+#include "form/exports/WorldFrame.h"
+#include "games/EventRules.h"
+#include "games/Games.h"
+#include "games/SaveFolder.h"
+#include "games/SaveTableRun.h"
 #include "save/SaveError.h"
 #include "save/SaveFile.h"
 #include "save/Utf8Path.h"
@@ -25,7 +26,6 @@ namespace tolvane::report {
 namespace {
 
 namespace fs = std::filesystem;
-using form::SaveRow;
 
 // One row of the table: a save to read, or a folder that could not be
 // listed (its row is ready at once).
@@ -47,18 +47,18 @@ std::vector<Item> ItemsOf(const TableOptions& options, std::ostream& err) {
     const fs::path path = PathFromUtf8(arg);
     std::error_code error;
     if (!fs::is_directory(path, error)) {
-      items.push_back({path, form::PathText(path.filename())});
+      items.push_back({path, PathText(path.filename())});
       continue;
     }
     try {
-      const std::vector<form::ListedSave> saves = form::ListSaves(path, options.recursive);
+      const std::vector<ListedSave> saves = ListSaves(path, options.recursive);
       if (saves.empty()) err << "tolvane-report: no saves in \"" << arg << "\"\n";
-      for (const form::ListedSave& save : saves)
+      for (const ListedSave& save : saves)
         items.push_back({save.path, GenericText(save.path.lexically_relative(path))});
     } catch (const SaveError& e) {
       SaveRow row;
-      row.cells[form::kFileNameColumn] = arg;
-      row.cells[form::kErrorColumn] = e.what();
+      row.cells[kFileNameColumn] = arg;
+      row.cells[kErrorColumn] = e.what();
       items.push_back({path, arg, std::move(row)});
     }
   }
@@ -123,7 +123,7 @@ std::string CheckColumnKeys(const std::string& keys) {
   return error;
 }
 
-bool ReadRulesOption(const TableOptions& options, std::optional<form::EventRules>& rules, std::ostream& err) {
+bool ReadRulesOption(const TableOptions& options, std::optional<EventRules>& rules, std::ostream& err) {
   if (options.rules.empty()) return true;
   // A file that cannot be read is named by its message; what is wrong
   // inside it is told after its name, as the window's status bar tells it.
@@ -134,8 +134,7 @@ bool ReadRulesOption(const TableOptions& options, std::optional<form::EventRules
     err << "tolvane-report: " << e.what() << "\n";
     return false;
   }
-  form::EventRulesRead read =
-      form::ParseEventRules(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  EventRulesRead read = ParseEventRules(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!read.rules) {
     err << "tolvane-report: " << options.rules << ": " << read.error << "\n";
     return false;
@@ -164,12 +163,13 @@ std::vector<SaveRow> ReadRows(const TableOptions& options, std::ostream& err) {
     if (items[i].ready) rows[i] = std::move(*items[i].ready);
   const size_t listedFailures = items.size() - paths.size();
 
-  const form::Form defaults;  // the calculators as the window starts
-  const form::SaveTableRun::Options reading = {
-      .threads = options.jobs, .order = form::SaveTableRun::Order::Completion, .worldFrames = options.worldFrames};
-  form::SaveTableRun run(std::move(paths), defaults.Calculators(), reading, [&](size_t index, SaveRow row) {
+  const SaveTableRun::Options reading = {.threads = options.jobs,
+                                         .order = SaveTableRun::Order::Completion,
+                                         .keep = options.worldFrames ? KeepOf(form::KeepGameFrame) : KeepOf()};
+  // The calculators as the window starts.
+  SaveTableRun run(std::move(paths), CalculatorSettings{}, reading, [&](size_t index, SaveRow row) {
     const size_t item = itemOf[index];
-    row.cells[form::kFileNameColumn] = items[item].name;
+    row.cells[kFileNameColumn] = items[item].name;
     const std::lock_guard<std::mutex> lock(mutex);
     rows[item] = std::move(row);
     ++delivered;
@@ -187,11 +187,11 @@ std::vector<SaveRow> ReadRows(const TableOptions& options, std::ostream& err) {
 }
 
 int PrintTable(const TableOptions& options, std::ostream& out, std::ostream& err) {
-  std::optional<form::EventRules> rules;
+  std::optional<EventRules> rules;
   if (!ReadRulesOption(options, rules, err)) return 2;
   std::vector<SaveRow> rows = ReadRows(options, err);
-  form::FillGameColumns(rows, form::GroupGames(rows));
-  if (rules) form::FillRulesColumns(rows, *rules);
+  FillGameColumns(rows, GroupGames(rows));
+  if (rules) FillRulesColumns(rows, *rules);
   WriteTable(options.format, rows, ColumnsOption(options), out);
   const bool allLoaded = std::all_of(rows.begin(), rows.end(), [](const SaveRow& row) { return row.loaded; });
   return allLoaded ? 0 : 1;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "form/EventRules.h"
-#include "form/SaveTable.h"
+#include "games/EventRules.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::report {
 
@@ -37,11 +37,11 @@ std::string CheckColumnKeys(const std::string& keys);
 
 // Reads the rules file of the options into `rules` (none when no file is
 // given); false, with its message on `err`, when the file is refused.
-bool ReadRulesOption(const TableOptions& options, std::optional<form::EventRules>& rules, std::ostream& err);
+bool ReadRulesOption(const TableOptions& options, std::optional<EventRules>& rules, std::ostream& err);
 
 // Reads the rows of the saves and folders given, in the order given, with
 // notes and the progress line on `err`; the game columns stay empty.
-std::vector<form::SaveRow> ReadRows(const TableOptions& options, std::ostream& err);
+std::vector<SaveRow> ReadRows(const TableOptions& options, std::ostream& err);
 
 // Prints the table to `out` (once every row is read: a row's game needs
 // the others) and notes and the progress line to `err`. Returns the exit

@@ -8,7 +8,7 @@
 
 #include "cli/WriteTarget.h"
 #include "form/Form.h"
-#include "form/Games.h"
+#include "games/Games.h"
 #include "save/FileWrite.h"
 #include "save/SaveError.h"
 #include "save/Utf8Path.h"
@@ -17,7 +17,7 @@ namespace tolvane::report {
 
 namespace {
 
-const std::string& FileName(const form::SaveRow& row) { return row.cells[form::kFileNameColumn]; }
+const std::string& FileName(const SaveRow& row) { return row.cells[kFileNameColumn]; }
 
 }  // namespace
 
@@ -49,11 +49,11 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
   if (!CheckTarget(request.output, err)) return 1;
   TableOptions table = request.table;
   table.worldFrames = true;
-  const std::vector<form::SaveRow> rows = ReadRows(table, err);
-  const std::vector<form::Game> games = form::GroupGames(rows);
+  const std::vector<SaveRow> rows = ReadRows(table, err);
+  const std::vector<Game> games = GroupGames(rows);
   if (games.size() > 1 && request.game == 0) {
     err << fmt::format("tolvane-report: the saves hold {} games; pick one with --game N:\n", games.size());
-    for (const form::Game& game : games) err << "  " << form::GameLine(game, rows) << "\n";
+    for (const Game& game : games) err << "  " << GameLine(game, rows) << "\n";
     return 2;
   }
   if (request.game < 0 || (request.game > 0 && size_t(request.game) > games.size())) {
@@ -64,9 +64,9 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
   // A save that could not be loaded belongs to no game: it is named, and
   // it fails the run unless a game is picked (it then is not the game's).
   bool leftOut = false;
-  for (const form::SaveRow& row : rows)
+  for (const SaveRow& row : rows)
     if (!row.loaded) {
-      err << fmt::format("tolvane-report: left out \"{}\": {}\n", FileName(row), row.cells[form::kErrorColumn]);
+      err << fmt::format("tolvane-report: left out \"{}\": {}\n", FileName(row), row.cells[kErrorColumn]);
       leftOut = request.game == 0;
     }
   if (games.empty()) {
@@ -74,9 +74,9 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
                        request.output);
     return 1;
   }
-  const form::Game& game = games[size_t(request.game > 0 ? request.game - 1 : 0)];
-  const int line = form::ParseLine(request.line).value_or(0);
-  const std::vector<size_t> played = form::SavesPlayed(game, line);
+  const Game& game = games[size_t(request.game > 0 ? request.game - 1 : 0)];
+  const int line = ParseLine(request.line).value_or(0);
+  const std::vector<size_t> played = SavesPlayed(game, line);
   if (played.empty()) {
     const size_t branches = game.lines.empty() ? 0 : game.lines.size() - 1;
     err << fmt::format("tolvane-report: --line {}: game {} has {}.\n", request.line, game.number,
@@ -85,8 +85,9 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
   }
   std::vector<std::shared_ptr<const form::WorldFrame>> frames;
   for (const size_t i : played) {
-    const form::SaveRow& row = rows[game.saves[i].row];
-    if (!row.world || row.world->world.width == 0 || row.world->world.height == 0) {
+    const SaveRow& row = rows[game.saves[i].row];
+    std::shared_ptr<const form::WorldFrame> frame = form::WorldFrameOf(row);
+    if (!frame || frame->world.width == 0 || frame->world.height == 0) {
       err << fmt::format(
           "tolvane-report: left out \"{}\": the save shows no map (its first slot has a password, or "
           "it holds none).\n",
@@ -94,8 +95,8 @@ int WriteTimelapse(const TimelapseRequest& request, std::ostream& err) {
       leftOut = true;
       continue;
     }
-    frames.push_back(row.world);
-    options.labels.push_back(form::SaveLabel(game.saves[i], FileName(row)));
+    frames.push_back(std::move(frame));
+    options.labels.push_back(SaveLabel(game.saves[i], FileName(row)));
   }
   std::vector<uint8_t> gif;
   try {

@@ -16,7 +16,7 @@ struct TimelapseRequest {
   std::string output;          // the GIF to write
   TableOptions table;          // the saves to read (paths, recursive, jobs, progress)
   int game = 0;                // the game's number as --games numbers them; 0: the only one
-  std::string line = "main";   // the line played, as --line takes it (form::ParseLine)
+  std::string line = "main";   // the line played, as --line takes it (ParseLine)
   form::TimelapseOptions gif;  // pixels per plot, milliseconds per frame
   // The World page's check boxes clicked (their names), which give the layers.
   std::vector<std::string> checks;

@@ -22,7 +22,7 @@
 #include "cli/TableReport.h"
 #include "cli/TimelapseReport.h"
 #include "form/Form.h"
-#include "form/Games.h"
+#include "games/Games.h"
 #include "save/Platform.h"
 #include "version/Version.h"
 
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
                ->type_name("LINE")
                ->check(CLI::Validator(
                    [](const std::string& text) {
-                     return tolvane::form::ParseLine(text)
+                     return tolvane::ParseLine(text)
                                 ? std::string()
                                 : "--line takes main, all or \"branch K\" (such as \"branch 2\" or branch-2), not " +
                                       text;

@@ -59,13 +59,13 @@ void Form::BindButtons() {
   });
   saves.OnOpen([this](const std::filesystem::path& save) { Load(PathText(save)); });
   saves.exportHtml.OnClick([this] {
-    const std::string path = WriteAs(
-        {"Export HTML", "HTML page (*.html)",
-         PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html"), "html"},
-        [this](const std::string& file) {
-          WriteBytes(PathFromUtf8(file), saves.GamesPage());
-          return true;
-        });
+    const std::string path =
+        WriteAs({"Export HTML", "HTML page (*.html)",
+                 PathText(saves.Folder().empty() ? "games.html" : saves.Folder() / "games.html"), "html"},
+                [this](const std::string& file) {
+                  WriteBytes(PathFromUtf8(file), saves.GamesPage());
+                  return true;
+                });
     if (!path.empty()) NoteWritten("The page of the games", path);
   });
   // The Graph page's chart and its lines.
@@ -157,10 +157,11 @@ void Form::ExportHtml() {
     const std::filesystem::path save = PathFromUtf8(shown_.path);
     proposed = PathText(save.parent_path() / PathFromUtf8(PathText(save.stem()) + ".html"));
   }
-  const std::string path = WriteAs({"Export HTML", "HTML page (*.html)", proposed, "html"}, [this](const std::string& file) {
-    WriteBytes(PathFromUtf8(file), FormHtml(*this));
-    return true;
-  });
+  const std::string path =
+      WriteAs({"Export HTML", "HTML page (*.html)", proposed, "html"}, [this](const std::string& file) {
+        WriteBytes(PathFromUtf8(file), FormHtml(*this));
+        return true;
+      });
   if (!path.empty()) NoteWritten("The page", path);
 }
 
@@ -250,8 +251,8 @@ Job Form::CompareJob(const std::string& first, const std::string& second) {
           .file = second,
           .work = [read = work_.compare, first, second, settings = Calculators(), this](std::stop_token,
                                                                                         const JobProgress&) -> JobEnd {
-            auto forms = std::make_shared<ComparedForms>(read(first, second, settings));
-            return [this, forms] { return FinishComparison(*forms); };
+            auto loaded = std::make_shared<SavesToCompare>(read(first, second, settings));
+            return [this, loaded] { return FinishComparison(*loaded); };
           },
           .fail =
               [this, first, second](const std::exception_ptr& error) {
@@ -263,12 +264,12 @@ void Form::CompareWithLoaded(const std::string& dropped) {
   if (loaded_) Compare(shown_.path, dropped);
 }
 
-bool Form::FinishComparison(const ComparedForms& forms) {
-  if (!forms.error.empty()) {
-    compare.Fail(forms.error);
+bool Form::FinishComparison(const SavesToCompare& pair) {
+  if (!pair.error.empty()) {
+    compare.Fail(pair.error);
     return false;
   }
-  compare.Show(CompareSaves(*forms.first, *forms.second));
+  compare.Show(CompareSaves(*pair.first, *pair.second));
   return true;
 }
 
@@ -399,16 +400,6 @@ void Form::Show(Analysis analysis, SaveImage image) {
   for (const Page* page : Pages())
     if (page->VisibleAtStart() && !page->Visible()) hidden.push_back(page->Caption());
   fileBar.viewNote.SetText(ViewNote(analysis_, hidden));
-}
-
-void Form::ShowRowPages(Analysis analysis) {
-  shown_.analysis = std::move(analysis);
-  loaded_ = true;
-  base.Fill();
-  map.Fill();
-  leaders.Fill();
-  reloads.Fill();
-  kavrel.Fill();
 }
 
 CalculatorSettings Form::Calculators() const {

@@ -46,23 +46,12 @@
 
 namespace tolvane::form {
 
-// What the calculators keep from one load to the next: the game score's
-// factors (Base page), the Kavrel score's factors and its maximum of modern
-// technologies. A form that adopts another's settings scores its next load
-// as the other would.
-struct CalculatorSettings {
-  ScoreFactors scoreFactors;
-  std::array<int32_t, 7> kavrelFactors{};
-  int32_t modernTechnologiesMax = 0;
-  bool operator==(const CalculatorSettings&) const = default;
-};
-
 // What the form's jobs do apart from the form: read a save, read the two
 // saves of a comparison, write a timelapse. A test replaces a part to see a
 // job wait or fail.
 struct JobWork {
   std::function<LoadOutcome(const std::string& path, const ScoreFactors& factors)> load = TryLoadSave;
-  std::function<ComparedForms(const std::string& first, const std::string& second, const CalculatorSettings& settings)>
+  std::function<SavesToCompare(const std::string& first, const std::string& second, const CalculatorSettings& settings)>
       compare = LoadForComparison;
   std::function<void(const std::string& path, const TimelapseRequest& request, const std::stop_token& stop,
                      const JobProgress& progress)>
@@ -174,7 +163,7 @@ class Form {
   void CompareWithLoaded(const std::string& dropped);
   // The second half of a comparison: shows it, or the message of the save
   // that failed. True when both saves loaded.
-  bool FinishComparison(const ComparedForms& forms);
+  bool FinishComparison(const SavesToCompare& pair);
 
   // --- The Saves page's folder and the next and previous save.
   // The Saves page lists the loaded save's folder, unless it lists that
@@ -246,11 +235,6 @@ class Form {
   // every page returns to its start state (Page::Reset) and fills anew, so
   // that nothing of the previous save stays. The file bar stays as it is.
   void Show(Analysis analysis, SaveImage image);
-  // Takes an analysis as the form's save and fills only the pages that the
-  // Saves table's row reads (Base, Map, Leaders, Reloads, Kavrel), in the
-  // order Show fills them; the other pages and the image stay empty. For a
-  // form that exists to read one row.
-  void ShowRowPages(Analysis analysis);
 
   // The calculators' settings now, and the settings of another form for the
   // next load (the values shown stay until then).

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-
-#include "form/Workers.h"
+#include "games/Workers.h"
 #include "save/SaveError.h"
 
 namespace tolvane::form {

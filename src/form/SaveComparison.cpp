@@ -4,15 +4,17 @@
 
 #include <algorithm>
 
-#include "form/Blanks.h"
-#include "form/Form.h"
+#include "analysis/SaveFacts.h"
 #include "form/Jobs.h"
-#include "form/Latin1.h"
-#include "form/SaveLineage.h"
+#include "form/pages/PlayerLogPage.h"
+#include "form/pages/ReplayPage.h"
 #include "form/pages/SaveView.h"
+#include "games/Blanks.h"
+#include "games/SaveLineage.h"
 #include "rules/Calendar.h"
 #include "rules/GameCodes.h"
 #include "rules/Tables.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 
@@ -39,22 +41,15 @@ std::vector<const Message*> LogLines(const Analysis& a, int slot) {
   return lines;
 }
 
-// Whether a page with a player selector shows the slot: every player while
-// the selector is offered, else only the player it stands at.
-bool ShowsSlot(const Page& page, const ComboBox& selector, const Analysis& a, int slot) {
-  return page.Visible() && (selector.Visible() || SlotOf(selector, a, 0) == slot);
-}
-
-bool PlayerShown(const Form& form, int slot) {
-  return ShowsSlot(form.player, form.player.playerSelector, form.Model(), slot);
-}
-
-bool LogShown(const Form& form, int slot) {
-  return ShowsSlot(form.playerLog, form.playerLog.playerSelector, form.Model(), slot);
-}
-
-bool Listed(const Analysis& a, int slot) {
-  return DetailOf(a, slot) != Detail::Nothing && !a.slots[size_t(slot)].leaderName.empty();
+// Whether the Player and the Player Log pages show the slot: not for a
+// save that is not available; in the restricted view, which offers no
+// player selector, only the player it stands at, the first named slot.
+bool PlayerShown(const Analysis& a, int slot) {
+  if (NotAvailable(a)) return false;
+  if (!a.restrictedView) return true;
+  int first = 0;
+  while (first < kSlots && a.slots[size_t(first)].leaderName.empty()) ++first;
+  return slot == first;
 }
 
 std::vector<ComparedSetting> Settings(const SaveLineage& earlier, const SaveLineage& later) {
@@ -84,8 +79,7 @@ std::vector<const City*> CitiesMissing(const std::vector<City>& of, std::vector<
   return missing;
 }
 
-PlayerChange PlayerOf(const Form& earlierForm, const Form& laterForm, int slot) {
-  const Analysis &e = earlierForm.Model(), &l = laterForm.Model();
+PlayerChange PlayerOf(const Analysis& e, const Analysis& l, int slot) {
   const auto s = size_t(slot);
   PlayerChange player;
   player.slot = slot;
@@ -96,7 +90,7 @@ PlayerChange PlayerOf(const Form& earlierForm, const Form& laterForm, int slot) 
     player.land = Change{e.ownedLandCount[s], l.ownedLandCount[s]};
     player.population = Change{e.playerPopulation[s], l.playerPopulation[s]};
   }
-  if (PlayerShown(earlierForm, slot) && PlayerShown(laterForm, slot)) {
+  if (PlayerShown(e, slot) && PlayerShown(l, slot)) {
     player.gold = Change{e.playerGold[s], l.playerGold[s]};
     std::vector<std::string> learned;
     const int32_t te = e.GetTeam(slot), tl = l.GetTeam(slot);
@@ -157,17 +151,18 @@ Rgb VerdictColor(const SaveComparison& c) {
 
 bool LinesDiffer(const SaveComparison& c) { return !(c.continues && *c.continues); }
 
-SaveComparison CompareSaves(const Form& first, const Form& second) {
+SaveComparison CompareSaves(const LoadedSave& first, const LoadedSave& second) {
   SaveComparison c;
-  c.givenLaterFirst = first.Model().gameTurn > second.Model().gameTurn;
-  const Form& earlierForm = c.givenLaterFirst ? second : first;
-  const Form& laterForm = c.givenLaterFirst ? first : second;
-  const Analysis &e = earlierForm.Model(), &l = laterForm.Model();
-  c.earlierPath = earlierForm.fileBar.savePath.Text();
-  c.laterPath = laterForm.fileBar.savePath.Text();
+  c.givenLaterFirst = first.analysis.gameTurn > second.analysis.gameTurn;
+  const LoadedSave& earlier = c.givenLaterFirst ? second : first;
+  const LoadedSave& later = c.givenLaterFirst ? first : second;
+  const Analysis &e = earlier.analysis, &l = later.analysis;
+  c.earlierPath = earlier.path;
+  c.laterPath = later.path;
 
-  // The verdicts by the rules that also chain the saves of a game.
-  const SaveLineage earlierLineage = LineageOf(earlierForm), laterLineage = LineageOf(laterForm);
+  // The verdicts by the rules that also chain the saves of a game (the
+  // calculators play no part in them).
+  const SaveLineage earlierLineage = LineageOf(e, FactsOf(e, {})), laterLineage = LineageOf(l, FactsOf(l, {}));
   c.settings = Settings(earlierLineage, laterLineage);
   c.sameGame = SameGame(earlierLineage, laterLineage);
   const bool replayShown = earlierLineage.replayShown && laterLineage.replayShown;
@@ -182,10 +177,10 @@ SaveComparison CompareSaves(const Form& first, const Form& second) {
   c.earlierDate = Trimmed(DateTextPadded(e.gameDate));
   c.laterDate = Trimmed(DateTextPadded(l.gameDate));
   c.playingTime = {e.playTime, l.playTime};
-  if (earlierForm.reloads.Visible() && laterForm.reloads.Visible()) c.sessions = Change{e.sessions, l.sessions};
+  if (!NotAvailable(e) && !NotAvailable(l)) c.sessions = Change{e.sessions, l.sessions};
 
   for (int slot = 0; slot < kSlots; ++slot)
-    if (Listed(e, slot) || Listed(l, slot)) c.players.push_back(PlayerOf(earlierForm, laterForm, slot));
+    if (Listed(e, slot) || Listed(l, slot)) c.players.push_back(PlayerOf(e, l, slot));
 
   if (replayShown) {
     const auto re = ReplayLines(e), rl = ReplayLines(l);
@@ -198,7 +193,7 @@ SaveComparison CompareSaves(const Form& first, const Form& second) {
     c.replayAdded = std::move(added);
   }
   for (PlayerChange& player : c.players) {
-    if (!LogShown(earlierForm, player.slot) || !LogShown(laterForm, player.slot)) continue;
+    if (!PlayerShown(e, player.slot) || !PlayerShown(l, player.slot)) continue;
     const auto le = LogLines(e, player.slot), ll = LogLines(l, player.slot);
     const size_t shared = SharedPart(le, ll, [](const Message& x, const Message& y) {
       return x.turn == y.turn && x.text == y.text && x.messageType == y.messageType;
@@ -213,28 +208,19 @@ SaveComparison CompareSaves(const Form& first, const Form& second) {
   return c;
 }
 
-ComparedForms LoadForComparison(const std::string& first, const std::string& second,
-                                const CalculatorSettings& settings) {
-  ComparedForms forms;
-  const std::string* loading = &first;
-  auto load = [&](const std::string& path) -> std::unique_ptr<Form> {
-    loading = &path;
-    auto form = std::make_unique<Form>();
-    form->AdoptCalculators(settings);
-    if (form->LoadFile(path)) return form;
-    forms.error = form->Messages().empty() ? "The save could not be loaded." : form->Messages().back();
-    return nullptr;
-  };
-  try {
-    forms.first = load(first);
-    if (forms.first) forms.second = load(second);
-  } catch (...) {
-    // Whatever went wrong is the comparison's failure, naming the save
-    // being read.
-    forms.error = FailureMessage(std::current_exception(), fmt::format("Cannot load \"{}\".", *loading));
+SavesToCompare LoadForComparison(const std::string& first, const std::string& second,
+                                 const CalculatorSettings& settings) {
+  SavesToCompare saves;
+  for (auto [path, save] : {std::pair{&first, &saves.first}, {&second, &saves.second}}) {
+    LoadOutcome outcome = TryLoadSave(*path, settings.scoreFactors);
+    if (!outcome.save) {
+      saves.error = std::move(outcome.error);
+      saves.first.reset();
+      break;
+    }
+    *save = std::make_unique<const LoadedSave>(std::move(*outcome.save));
   }
-  if (!forms.error.empty()) forms.first.reset(), forms.second.reset();
-  return forms;
+  return saves;
 }
 
 }  // namespace tolvane::form

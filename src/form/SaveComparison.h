@@ -1,8 +1,11 @@
 // Two saves of one game side by side: whether they are of the same game,
 // whether the later one continues the earlier one, and what changed between
-// them. Computed from two forms that each loaded one save, so that every
-// value is the one their pages show, and nothing their pages hide (the
-// restricted view, a save that is not available) shows here.
+// them. Computed from the two saves' analyses by the rules the pages show
+// them by, so that every value is the one their pages show, and nothing
+// their pages hide (the restricted view, a save that is not available)
+// shows here. Whether the saves are of one game and whether the later
+// continues the earlier is judged by their lineages (games/SaveLineage.h),
+// as the games of a folder are.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +15,10 @@
 #include <vector>
 
 #include "form/Controls.h"
+#include "form/LoadedSave.h"
+#include "rules/Scores.h"
 
 namespace tolvane::form {
-
-class Form;
-struct CalculatorSettings;
 
 // A value in the earlier and in the later save.
 struct Change {
@@ -100,19 +102,19 @@ Rgb VerdictColor(const SaveComparison& comparison);
 // but lines that differ from the earlier save.
 bool LinesDiffer(const SaveComparison& comparison);
 
-// Compares the saves that two forms show, `first` and `second` in the order
-// the user gave them.
-SaveComparison CompareSaves(const Form& first, const Form& second);
+// Compares two loaded saves, `first` and `second` in the order the user
+// gave them, as the pages of a form that loaded each show them.
+SaveComparison CompareSaves(const LoadedSave& first, const LoadedSave& second);
 
-// Two saves loaded for a comparison, each into a fresh form that scores
-// with `settings`; `error` holds the message of the first that failed (the
-// forms are then absent). Nothing thrown comes out: it is that message.
-struct ComparedForms {
-  std::unique_ptr<Form> first, second;
+// Two saves loaded for a comparison, each scored with `settings`; `error`
+// holds the message of the first that failed (the saves are then absent).
+// Nothing thrown comes out: it is that message.
+struct SavesToCompare {
+  std::unique_ptr<const LoadedSave> first, second;
   std::string error;
 };
-ComparedForms LoadForComparison(const std::string& first, const std::string& second,
-                                const CalculatorSettings& settings);
+SavesToCompare LoadForComparison(const std::string& first, const std::string& second,
+                                 const CalculatorSettings& settings);
 
 // The time as the Base page shows it, "h:mm:ss", with a sign when negative.
 std::string DurationText(int64_t seconds);

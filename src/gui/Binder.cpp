@@ -330,7 +330,7 @@ QSlider* Binder::Slider(form::Slider& control) {
   return Made(control, slider);
 }
 
-QTableView* Binder::Table(form::Table& control, const std::vector<form::SortKind>& sorts, int frozenColumn) {
+QTableView* Binder::Table(form::Table& control, const std::vector<SortKind>& sorts, int frozenColumn) {
   auto* frozen = frozenColumn >= 0 ? new FrozenColumnTable : nullptr;
   QTableView* table = frozen ? frozen : new QTableView;
   table->setObjectName(Q(control.Name()));

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "form/Controls.h"
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
 class QCheckBox;
 class QComboBox;
@@ -65,7 +65,7 @@ class Binder : public QObject {
   // column aligned as its cells sort (`sorts`, one per column). A
   // `frozenColumn` stays in view at the left while the others scroll
   // sideways (a FrozenColumnTable); -1 for none.
-  QTableView* Table(form::Table& control, const std::vector<form::SortKind>& sorts, int frozenColumn = -1);
+  QTableView* Table(form::Table& control, const std::vector<SortKind>& sorts, int frozenColumn = -1);
   HistoryChartView* Chart(const form::Chart& control);
   PictureView* Picture(const form::Picture& control);
   // A horizontal slider with a tick per position.

@@ -138,9 +138,9 @@ void GridModel::Reload() {
   if (rows_ > 0) Q_EMIT headerDataChanged(Qt::Vertical, 0, rows_ - 1);
 }
 
-TableModel::TableModel(const form::Table& table, const std::vector<form::SortKind>& sorts, QObject* parent)
+TableModel::TableModel(const form::Table& table, const std::vector<SortKind>& sorts, QObject* parent)
     : QAbstractTableModel(parent), table_(table), rows_(int(table.Rows().size())) {
-  for (const form::SortKind sort : sorts) rightAligned_.push_back(form::RightAligned(sort));
+  for (const SortKind sort : sorts) rightAligned_.push_back(RightAligned(sort));
 }
 
 int TableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

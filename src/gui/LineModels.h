@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "form/Controls.h"
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::gui {
 
@@ -59,12 +59,12 @@ class GridModel : public QAbstractTableModel {
 
 // A sortable table: the rows in the order the page shows them, the marked
 // row in bold with "▶" in its header (the other rows numbered), each column
-// aligned as its cells sort (form::RightAligned). The view sorts nothing
+// aligned as its cells sort (RightAligned). The view sorts nothing
 // itself.
 class TableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  TableModel(const form::Table& table, const std::vector<form::SortKind>& sorts, QObject* parent);
+  TableModel(const form::Table& table, const std::vector<SortKind>& sorts, QObject* parent);
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

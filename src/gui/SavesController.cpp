@@ -12,8 +12,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "form/RowInbox.h"
-#include "form/SaveTableRun.h"
+#include "form/exports/WorldFrame.h"
+#include "games/RowInbox.h"
+#include "games/SaveTableRun.h"
 #include "gui/MainWindow.h"
 #include "gui/QtText.h"
 
@@ -34,8 +35,8 @@ constexpr qsizetype kMostWatchedFiles = 1000;
 struct SavesController::Reader {
   JobRunner::Ticket ticket;
   uint64_t round = 0;
-  std::shared_ptr<form::RowInbox> inbox = std::make_shared<form::RowInbox>();
-  std::unique_ptr<form::SaveTableRun> run;
+  std::shared_ptr<RowInbox> inbox = std::make_shared<RowInbox>();
+  std::unique_ptr<SaveTableRun> run;
 };
 
 SavesController::SavesController(MainWindow& window, form::Form& form, Binder& binder, JobRunner& jobs,
@@ -141,14 +142,13 @@ void SavesController::ReadWaiting() {
   reader->ticket = jobs_.Begin(form::JobKind::Rows);
   reader->round = rows.round;
   auto named = std::make_shared<const std::vector<fs::path>>(rows.saves);
-  const std::shared_ptr<form::RowInbox> inbox = reader->inbox;
+  const std::shared_ptr<RowInbox> inbox = reader->inbox;
   const JobRunner::Ticket ticket = reader->ticket;
-  reader->run = std::make_unique<form::SaveTableRun>(
+  reader->run = std::make_unique<SaveTableRun>(
       std::move(rows.saves), rows.settings,
       // Each row keeps its save's world frame for the World page's timelapse.
-      form::SaveTableRun::Options{
-          .order = form::SaveTableRun::Order::Completion, .background = true, .worldFrames = true},
-      [this, inbox, named, ticket](size_t index, form::SaveRow row) {
+      SaveTableRun::Options{.order = SaveTableRun::Order::Completion, .background = true, .keep = form::KeepGameFrame},
+      [this, inbox, named, ticket](size_t index, SaveRow row) {
         if (inbox->Add((*named)[index], std::move(row))) jobs_.Deliver(ticket, [this, ticket] { TakeRows(ticket); });
       },
       [this, ticket] {
@@ -176,7 +176,7 @@ bool SavesController::Reads(const JobRunner::Ticket& ticket) const {
 void SavesController::TakeRows(const JobRunner::Ticket& ticket) {
   run_([this, ticket] {
     if (!Reads(ticket)) return;
-    form::RowInbox::Rows rows = reader_->inbox->Take();
+    RowInbox::Rows rows = reader_->inbox->Take();
     if (!rows.empty()) page_.SetRows(std::move(rows));
   });
 }
@@ -184,7 +184,7 @@ void SavesController::TakeRows(const JobRunner::Ticket& ticket) {
 void SavesController::ReaderEnded(const JobRunner::Ticket& ticket) {
   run_([this, ticket] {
     if (!Reads(ticket)) return;
-    form::RowInbox::Rows rows = reader_->inbox->Take();
+    RowInbox::Rows rows = reader_->inbox->Take();
     if (!rows.empty()) page_.SetRows(std::move(rows));
     // The reader's threads have ended (or are ending): they join at once.
     reader_.reset();

@@ -1,8 +1,8 @@
 // The window's side of the Saves page: the File menu's entries for it, the
 // progress and the Cancel button in the status bar, the folder's watch, and
-// the reading of the saves on worker threads (form::SaveTableRun) whose rows
+// the reading of the saves on worker threads (SaveTableRun) whose rows
 // come back to the page on the window's thread a batch at a time
-// (form::RowInbox), under a ticket of the window's job runner. Which folder
+// (RowInbox), under a ticket of the window's job runner. Which folder
 // is listed, which rows are read and when they are read again are the
 // form's.
 #pragma once

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "rules/Calendar.h"
+
 namespace tolvane {
 
 namespace {
@@ -94,6 +96,43 @@ double ScoreShare(int64_t part, int64_t sum) { return static_cast<double>(part) 
 double DiffCoeffOf(int32_t level) {
   if (level < 0 || level >= static_cast<int32_t>(kDiffCoeffs.size())) return 1.0;
   return kDiffCoeffs[static_cast<size_t>(level)];
+}
+
+int64_t ScoreInputs::Counted(size_t part) const {
+  return part < vassalShare.size() ? int64_t{current[part]} + vassalShare[part] : current[part];
+}
+
+int32_t& FactorOf(ScoreFactors& f, size_t part) {
+  const std::array<int32_t*, 4> factors = {&f.popCoeff, &f.landCoeff, &f.techCoeff, &f.wonderCoeff};
+  return *factors[part];
+}
+
+int32_t FactorOf(const ScoreFactors& f, size_t part) {
+  const std::array<int32_t, 4> factors = {f.popCoeff, f.landCoeff, f.techCoeff, f.wonderCoeff};
+  return factors[part];
+}
+
+void CalculateScores(const ScoreInputs& in, const ScoreFactors& factors, int32_t turn, int32_t limit, ScoreResults& r) {
+  for (size_t i = 0; i < r.game.size(); ++i)
+    r.game[i] = GameScorePart(in.Counted(i), in.maximal[i], FactorOf(factors, i));
+  r.gameSum = ScoreSum(r.game);
+  for (size_t i = 0; i < r.final.size(); ++i)
+    r.final[i] = FinalScorePart(in.Counted(i), in.initial[i], in.maximal[i], FactorOf(factors, i), turn, limit,
+                                in.difficultyCoefficient);
+  r.finalSum = ScoreSum(r.final);
+}
+
+void CalculateKavrel(const KavrelInputs& in, const std::array<int32_t, 7>& factors, int32_t gameSpeed,
+                     KavrelResults& r) {
+  constexpr size_t kCulture = 4;
+  const size_t turn = KavrelInputs::kTurn;
+  for (size_t i = 0; i < r.final.size(); ++i) {
+    const double scale = i == kCulture ? 100.0 : 1.0;  // culture is kept in hundredths of a point
+    r.final[i] =
+        KavrelScorePart(factors[i], in.current[turn], in.current[i] / scale, in.maximal[i] / scale, in.maximal[turn]);
+  }
+  r.sum = ScoreSum(r.final);
+  r.date = YearOfTurn(gameSpeed, in.current[turn]);
 }
 
 }  // namespace tolvane

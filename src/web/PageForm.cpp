@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "form/SaveSummary.h"
 #include "form/exports/FormHtml.h"
 #include "form/exports/FormJson.h"
 #include "form/exports/GamesJson.h"
 #include "form/exports/HistoryCsv.h"
 #include "form/exports/SaveTableText.h"
+#include "form/exports/WorldFrame.h"
+#include "games/SaveRows.h"
 #include "save/FileWrite.h"
 #include "save/SaveError.h"
 #include "save/Utf8Path.h"
@@ -42,11 +43,11 @@ std::string PageDialogs::AskRulesFile(const std::string& /*start*/) {
 form::SaveFileAnswer PageDialogs::AskSaveFile(const form::SaveFileRequest& request) {
   // The name proposed, in a folder of its own: the user's browser decides
   // where the download goes.
-  std::string name = form::PathText(PathFromUtf8(request.proposed).filename());
+  std::string name = PathText(PathFromUtf8(request.proposed).filename());
   if (name.empty()) name = "tolvane";
   const std::filesystem::path folder = std::filesystem::path("/downloads") / std::to_string(++written_);
   std::filesystem::create_directories(folder);
-  const std::string path = form::PathText(folder / PathFromUtf8(name));
+  const std::string path = PathText(folder / PathFromUtf8(name));
   downloads_.push_back(path);
   return {.path = path, .filter = {}};
 }
@@ -216,7 +217,7 @@ bool PageForm::OpenSavesFolder(const std::string& folder) {
 
 std::string PageForm::StartReading() {
   Json paths = Json::array();
-  for (const std::filesystem::path& path : form_.saves.StartReading()) paths.push_back(form::PathText(path));
+  for (const std::filesystem::path& path : form_.saves.StartReading()) paths.push_back(PathText(path));
   return JsonText(paths);
 }
 
@@ -224,7 +225,7 @@ void PageForm::ReadRow(const std::string& path) {
   const std::filesystem::path file = PathFromUtf8(path);
   // As the window's workers read a row: with the calculators' settings now,
   // and the save's world for the World page's timelapse.
-  rowsRead_.emplace_back(file, form::SummarizeSave(file, form_.Calculators(), buffers_, true));
+  rowsRead_.emplace_back(file, SummarizeSave(file, form_.Calculators(), buffers_, form::KeepGameFrame));
 }
 
 void PageForm::ShowRows() {

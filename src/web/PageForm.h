@@ -161,8 +161,8 @@ class PageForm {
   bool changesAsked_ = false;
   // The Saves page's rows read and not yet shown, and the buffers the
   // reading keeps from one save to the next.
-  std::vector<std::pair<std::filesystem::path, form::SaveRow>> rowsRead_;
-  form::SaveBuffers buffers_;
+  std::vector<std::pair<std::filesystem::path, SaveRow>> rowsRead_;
+  SaveBuffers buffers_;
 };
 
 }  // namespace tolvane::web

@@ -110,7 +110,7 @@ TEST(CompareReport, TextIsTheComparePage) {
 // as JSON.
 TEST(CompareReport, SavedComparisonIsWhatTheReportPrints) {
   const std::string dir = std::string(TOLVANE_SOURCE_DIR) + "/examples/";
-  const tolvane::form::ComparedForms forms =
+  const tolvane::form::SavesToCompare forms =
       tolvane::form::LoadForComparison(dir + "demo-turn-120.CivWarlordsSave", dir + "demo-reloaded.CivWarlordsSave",
                                        tolvane::form::Form().Calculators());
   ASSERT_EQ(forms.error, "");

@@ -14,7 +14,7 @@
 #include "RunReport.h"
 #include "SaveWriter.h"
 #include "TempFolder.h"
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::testing {
 namespace {
@@ -31,7 +31,7 @@ std::vector<std::string> Lines(const std::string& text, const std::string& end) 
 
 std::string Keys() {
   std::string keys;
-  for (const form::SaveColumn& column : form::kSaveColumns) keys += (keys.empty() ? "" : ",") + std::string(column.key);
+  for (const SaveColumn& column : kSaveColumns) keys += (keys.empty() ? "" : ",") + std::string(column.key);
   return keys;
 }
 

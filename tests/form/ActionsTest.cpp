@@ -15,8 +15,8 @@
 #include "SaveWriter.h"
 #include "TempFolder.h"
 #include "form/Form.h"
-#include "form/SaveSummary.h"
 #include "form/exports/SaveTableText.h"
+#include "games/SaveRows.h"
 
 namespace tolvane::form::testing {
 namespace {

@@ -12,8 +12,9 @@
 #include "FormFixture.h"
 #include "SaveWriter.h"
 #include "TempFolder.h"
-#include "form/Blanks.h"
-#include "form/SaveSummary.h"
+#include "analysis/SaveFacts.h"
+#include "games/Blanks.h"
+#include "games/SaveRows.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::form::testing {
@@ -172,7 +173,6 @@ TEST(CalculatorRange, KavrelResultsKeptWhole) {
   Type(form, {{kKavrelPopCurrent, "2147483647"}});
   EXPECT_EQ(form.kavrel.Results().final[0], 13421772794);
   EXPECT_EQ(form.kavrel.Results().sum, 13421775919);
-  EXPECT_EQ(form.kavrel.ScoreShown(), 13421775919);
   EXPECT_EQ(form.kavrel.population.share.Text(), " 100.00");
   EXPECT_EQ(form.kavrel.population.finalScore.Text(), "13421772794");
 }
@@ -260,7 +260,8 @@ TEST(CalculatorRange, AFactorKeptForTheNextSaveScoresItWhole) {
   ExpectPagesFull(form);
   EXPECT_EQ(form.base.population.finalScore.Text(), "63245553");  // 4e9 / (10 * 40^0.5)
   EXPECT_EQ(form.base.population.gameScore.Text(), "10000000");
-  EXPECT_EQ(form.base.Figures().finalScore, form.base.Results().finalSum);
+  // The save's facts, scored with the factor kept, say the same.
+  EXPECT_EQ(FactsOf(larger, form.Calculators()).finalScore, form.base.Results().finalSum);
 }
 
 }  // namespace

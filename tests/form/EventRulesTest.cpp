@@ -3,7 +3,7 @@
 // with a message naming its key or its line.
 #include <gtest/gtest.h>
 
-#include "form/EventRules.h"
+#include "games/EventRules.h"
 
 namespace tolvane::form::testing {
 namespace {

@@ -17,9 +17,9 @@
 
 #include "SaveWriter.h"
 #include "TempFolder.h"
-#include "form/Games.h"
 #include "form/SaveComparison.h"
-#include "form/SaveSummary.h"
+#include "games/Games.h"
+#include "games/SaveRows.h"
 
 namespace tolvane::form::testing {
 namespace {
@@ -39,7 +39,7 @@ class GamesTest : public ::testing::Test {
   }
   std::vector<SaveRow> Rows(const std::vector<fs::path>& paths) {
     std::vector<SaveRow> rows;
-    for (const fs::path& path : paths) rows.push_back(SummarizeSave(path, Form().Calculators()));
+    for (const fs::path& path : paths) rows.push_back(SummarizeSave(path, CalculatorSettings{}));
     return rows;
   }
   TempFolder dir_;
@@ -173,7 +173,7 @@ TEST_F(GamesTest, AReloadedBranchShowsAsABranchInAnyOrderAndAgreesWithTheCompari
   for (size_t e = 0; e < 4; ++e)
     for (size_t l = e + 1; l < 4; ++l) {
       SCOPED_TRACE(paths[e].filename().string() + " then " + paths[l].filename().string());
-      const ComparedForms forms = LoadForComparison(paths[e].string(), paths[l].string(), Form().Calculators());
+      const SavesToCompare forms = LoadForComparison(paths[e].string(), paths[l].string(), CalculatorSettings{});
       ASSERT_TRUE(forms.first && forms.second);
       const SaveComparison comparison = CompareSaves(*forms.first, *forms.second);
       EXPECT_EQ(comparison.continues, Continues(*rows[e].lineage, *rows[l].lineage));

@@ -13,10 +13,10 @@
 #include "SaveWriter.h"
 #include "TempFolder.h"
 #include "form/Form.h"
-#include "form/SaveSummary.h"
 #include "form/exports/FormHtml.h"
 #include "form/exports/HtmlDocument.h"
 #include "form/exports/Timelapse.h"
+#include "games/SaveRows.h"
 
 namespace tolvane::form::testing {
 namespace {
@@ -173,7 +173,7 @@ TEST_F(HtmlExportTest, TheSavesPageExportsItsGamesAsATree) {
   std::vector<std::pair<fs::path, SaveRow>> rows;
   SaveBuffers buffers;
   for (const fs::path& path : form_.saves.StartReading())
-    rows.emplace_back(path, SummarizeSave(path, form_.Calculators(), buffers, /*worldFrame=*/true));
+    rows.emplace_back(path, SummarizeSave(path, form_.Calculators(), buffers, KeepGameFrame));
   form_.saves.SetRows(std::move(rows));
   ASSERT_TRUE(form_.saves.exportHtml.Enabled());
   dialogs_.answer = PathText(dir_ / "games.html");

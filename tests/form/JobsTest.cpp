@@ -17,9 +17,9 @@
 #include "SaveWriter.h"
 #include "TempFolder.h"
 #include "form/Form.h"
-#include "form/RowInbox.h"
-#include "form/SaveSummary.h"
 #include "form/exports/Timelapse.h"
+#include "games/RowInbox.h"
+#include "games/SaveRows.h"
 #include "save/SaveError.h"
 #include "save/Utf8Path.h"
 
@@ -57,7 +57,7 @@ class JobsTest : public ::testing::Test {
     const RowsToRead read = form_.StartReadingRows();
     std::vector<std::pair<fs::path, SaveRow>> rows;
     for (const fs::path& path : read.saves)
-      rows.emplace_back(path, SummarizeSave(path, read.settings, buffers, /*worldFrame=*/true));
+      rows.emplace_back(path, SummarizeSave(path, read.settings, buffers, KeepGameFrame));
     form_.saves.SetRows(std::move(rows));
   }
 
@@ -93,7 +93,7 @@ TEST_F(JobsTest, WhateverAJobsWorkThrowsIsAFailureNamingItsFile) {
        [](JobWork& w, std::function<void()> t) {
          w.compare = [t](const std::string&, const std::string&, const CalculatorSettings&) {
            t();
-           return ComparedForms{};
+           return SavesToCompare{};
          };
        },
        [&] { form_.Compare(Save("game/a"), Save("other/x")); },

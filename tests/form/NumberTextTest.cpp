@@ -1,8 +1,8 @@
 // Numbers typed into the calculators, and the 8-bit texts of the save.
 #include <gtest/gtest.h>
 
-#include "form/Latin1.h"
 #include "form/NumberText.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 namespace {

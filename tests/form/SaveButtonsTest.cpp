@@ -15,10 +15,10 @@
 #include "SaveWriter.h"
 #include "TempFolder.h"
 #include "form/Form.h"
-#include "form/SaveSummary.h"
 #include "form/exports/ComparisonReport.h"
 #include "form/exports/Png.h"
 #include "form/exports/SaveTableText.h"
+#include "games/SaveRows.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::form::testing {
@@ -73,7 +73,7 @@ class SaveButtonsTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return Utf8FromPath(dir_ / PathFromUtf8(name)); }
   // The comparison the Compare page shows, as a fresh comparison of the two.
   SaveComparison Compared() const {
-    const ComparedForms forms =
+    const SavesToCompare forms =
         LoadForComparison(Path("game.CivWarlordsSave"), Path("later.CivWarlordsSave"), form_.Calculators());
     return CompareSaves(*forms.first, *forms.second);
   }

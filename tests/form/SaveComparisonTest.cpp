@@ -87,16 +87,19 @@ class SaveComparisonTest : public ::testing::Test {
     tolvane::testing::WriteFile(path, tolvane::testing::WriteSaveFile(d));
     return path.string();
   }
-  // Loads both saves into forms of their own and compares them.
+  // Compares the saves, and loads each into a form of its own: what the
+  // comparison says is checked against what their pages show.
   SaveComparison Compare(const std::string& first, const std::string& second) {
-    forms_ = LoadForComparison(first, second, Form().Calculators());
-    EXPECT_EQ(forms_.error, "");
-    if (!forms_.first || !forms_.second) return {};
-    return CompareSaves(*forms_.first, *forms_.second);
+    const SavesToCompare saves = LoadForComparison(first, second, CalculatorSettings{});
+    EXPECT_EQ(saves.error, "");
+    if (!saves.first || !saves.second) return {};
+    loaded_ = firstForm_.LoadFile(first) && secondForm_.LoadFile(second);
+    return CompareSaves(*saves.first, *saves.second);
   }
 
   TempFolder dir_;
-  ComparedForms forms_;
+  Form firstForm_, secondForm_;
+  bool loaded_ = false;
 };
 
 TEST_F(SaveComparisonTest, VerdictsOnContinuationsReloadsAndOtherGamesInEitherOrder) {
@@ -172,7 +175,7 @@ TEST_F(SaveComparisonTest, PlayersChangesSpanAndAddedLines) {
   cities.back().foundedTurn = 120;
   cities.back().y += 2;
   const SaveComparison r = Compare(Write("earlier", ExampleSave()), Write("later", later));
-  ASSERT_TRUE(forms_.first && forms_.second);
+  ASSERT_TRUE(loaded_);
   EXPECT_EQ(r.turn, (Change{120, 150}));
   EXPECT_EQ(r.playingTime, (Change{7384, 7384 + 3725}));
   EXPECT_EQ(r.sessions, (Change{5, 6}));  // as the Reloads page counts them
@@ -199,13 +202,13 @@ TEST_F(SaveComparisonTest, PlayersChangesSpanAndAddedLines) {
   auto shownScore = [](const Form& form, int slot) { return std::stoi(form.leaders.leaders.Cell(2, slot + 1)); };
   for (const PlayerChange& p : r.players) {
     ASSERT_TRUE(p.score);
-    EXPECT_EQ(p.score->earlier, shownScore(*forms_.first, p.slot));
-    EXPECT_EQ(p.score->later, shownScore(*forms_.second, p.slot));
+    EXPECT_EQ(p.score->earlier, shownScore(firstForm_, p.slot));
+    EXPECT_EQ(p.score->later, shownScore(secondForm_, p.slot));
   }
 
   // The lines after the shared part, as and coloured as their pages show them.
   ASSERT_TRUE(r.replayAdded);
-  const auto& replay = forms_.second->replay.replay.Lines();
+  const auto& replay = secondForm_.replay.replay.Lines();
   ASSERT_EQ(r.replayAdded->size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(r.replayAdded->at(i).line, replay[replay.size() - 3 + i].text);
@@ -297,12 +300,12 @@ TEST_F(SaveComparisonTest, RestrictedViewAndNotAvailableHideWhatTheirPagesHide) 
   SaveDescription earlierSave = ExampleSave(), laterSave = Continued();
   for (SaveDescription* d : {&earlierSave, &laterSave}) d->adminPassword = "referee";
   SaveComparison r = Compare(Write("earlier", earlierSave), Write("later", laterSave));
-  ASSERT_TRUE(forms_.first && forms_.second);
+  ASSERT_TRUE(loaded_);
   std::vector<int> slots;
   for (const PlayerChange& p : r.players) slots.push_back(p.slot);
   std::vector<int> listed;
   for (int slot = 0; slot < kSlots; ++slot)
-    if (Row(forms_.second->leaders.leaders, slot + 1)[1] != " ") listed.push_back(slot);
+    if (Row(secondForm_.leaders.leaders, slot + 1)[1] != " ") listed.push_back(slot);
   EXPECT_EQ(slots, listed);
   ASSERT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_TRUE(r.players[0].gold);
@@ -340,7 +343,7 @@ TEST_F(SaveComparisonTest, RestrictedViewAndNotAvailableHideWhatTheirPagesHide) 
 
 TEST_F(SaveComparisonTest, ASaveThatCannotBeLoadedNamesItself) {
   const std::string good = Write("good", ExampleSave());
-  const ComparedForms forms =
+  const SavesToCompare forms =
       LoadForComparison(good, (dir_ / "missing.CivWarlordsSave").string(), Form().Calculators());
   EXPECT_FALSE(forms.first || forms.second);
   EXPECT_NE(forms.error.find("missing.CivWarlordsSave"), std::string::npos) << forms.error;

@@ -22,14 +22,14 @@
 #include "Gate.h"
 #include "SaveWriter.h"
 #include "TempFolder.h"
-#include "form/FigureText.h"
-#include "form/Games.h"
-#include "form/SaveFolder.h"
-#include "form/SaveSummary.h"
-#include "form/SaveTableRun.h"
 #include "form/TextWidth.h"
-#include "form/Workers.h"
 #include "form/exports/SaveTableText.h"
+#include "games/FactText.h"
+#include "games/Games.h"
+#include "games/SaveFolder.h"
+#include "games/SaveRows.h"
+#include "games/SaveTableRun.h"
+#include "games/Workers.h"
 #include "rules/Calendar.h"
 #include "save/SaveError.h"
 
@@ -462,9 +462,9 @@ TEST_F(SaveTableTest, ACancelledRunDeliversNothingMore) {
       {.threads = 2,
        .order = SaveTableRun::Order::Completion,
        .summarize =
-           [&](const fs::path& path, const CalculatorSettings& settings, SaveBuffers& buffers, bool worldFrame) {
+           [&](const fs::path& path, const CalculatorSettings& settings, SaveBuffers& buffers, const KeepOf& keep) {
              gate.ArriveAndWait();
-             return SummarizeSave(path, settings, buffers, worldFrame);
+             return SummarizeSave(path, settings, buffers, keep);
            }},
       [&](size_t, SaveRow) { ++delivered; }, [&] { finished = true; });
   gate.WaitForArrivals(2);
@@ -498,10 +498,10 @@ TEST_F(SaveTableTest, WhateverReadingASaveThrowsGivesItsRowAndTheTableGoesOn) {
   }
   paths.push_back(good);
   const SaveTableRun::Summarize summarize = [&](const fs::path& path, const CalculatorSettings& settings,
-                                                SaveBuffers& buffers, bool worldFrame) {
+                                                SaveBuffers& buffers, const KeepOf& keep) {
     for (const auto& f : kFailures)
       if (path.filename() == f.name) f.fail();
-    return SummarizeSave(path, settings, buffers, worldFrame);
+    return SummarizeSave(path, settings, buffers, keep);
   };
   // With threads, and with none: the constructor reads the table itself.
   for (const int threadStarts : {-1, 0}) {

@@ -15,7 +15,7 @@
 #include "SaveWriter.h"
 #include "TempFolder.h"
 #include "form/Form.h"
-#include "form/SaveSummary.h"
+#include "games/SaveRows.h"
 
 namespace tolvane::form::testing {
 namespace {

@@ -22,9 +22,9 @@
 #include "GifFrames.h"
 #include "SaveWriter.h"
 #include "analysis/SaveAnalyse.h"
-#include "form/Workers.h"
 #include "form/exports/TextRaster.h"
 #include "form/exports/Timelapse.h"
+#include "games/Workers.h"
 #include "save/SaveError.h"
 #include "save/SaveFile.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Gate.h"
-#include "form/Workers.h"
+#include "games/Workers.h"
 
 namespace tolvane::form::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include "SaveWriter.h"
 #include "TempFolder.h"
 #include "form/Form.h"
-#include "form/SaveTableRun.h"
 #include "form/exports/Timelapse.h"
+#include "games/SaveTableRun.h"
 #include "save/SaveError.h"
 #include "save/Utf8Path.h"
 
@@ -64,7 +64,8 @@ class WorldTimelapseTest : public ::testing::Test {
     form.FollowLoadedSave();
     std::vector<std::pair<fs::path, SaveRow>> rows;
     const std::vector<fs::path> paths = form.saves.StartReading();
-    SaveTableRun run(paths, form.Calculators(), {.threads = 1, .worldFrames = true, .summarize = std::move(summarize)},
+    SaveTableRun run(paths, form.Calculators(),
+                     {.threads = 1, .keep = KeepGameFrame, .summarize = std::move(summarize)},
                      [&](size_t i, SaveRow row) { rows.emplace_back(paths[i], std::move(row)); });
     run.Wait();
     form.saves.SetRows(std::move(rows));
@@ -158,10 +159,11 @@ TEST_F(WorldTimelapseTest, ASaveWhoseReadingFailsIsLeftOut) {
   Form form;
   WorldPage& page = form.world;
   ASSERT_TRUE(form.LoadFile(PathText(Save("c.CivWarlordsSave"))));
-  ReadFolder(form, [](const fs::path& path, const CalculatorSettings& settings, SaveBuffers& buffers, bool frame) {
-    if (path.filename() == "a.CivWarlordsSave") throw 1;
-    return SummarizeSave(path, settings, buffers, frame);
-  });
+  ReadFolder(form,
+             [](const fs::path& path, const CalculatorSettings& settings, SaveBuffers& buffers, const KeepOf& keep) {
+               if (path.filename() == "a.CivWarlordsSave") throw 1;
+               return SummarizeSave(path, settings, buffers, keep);
+             });
   EXPECT_EQ(Turns(page), (std::vector<int32_t>{100, 200}));
   // Each frame names its save, for the messages of the encoder.
   std::vector<std::string> names;
@@ -337,7 +339,7 @@ TEST_F(WorldTimelapseTest, PlaysTheLineOfTheLoadedSaveAndAnotherLinePicked) {
   for (const fs::path& path : branch.saves.StartReading()) {
     const std::string name = PathText(path.filename());
     (name.starts_with("k-") || name.starts_with("b-") ? first : later)
-        .emplace_back(path, SummarizeSave(path, branch.Calculators(), buffers, true));
+        .emplace_back(path, SummarizeSave(path, branch.Calculators(), buffers, KeepGameFrame));
   }
   branch.saves.SetRows(std::move(first));
   EXPECT_EQ(branch.world.line.Index(), 0);  // the only line so far

@@ -45,9 +45,9 @@
 
 #include "SaveWriter.h"
 #include "WidgetState.h"
-#include "form/SaveSummary.h"
 #include "form/exports/FormHtml.h"
 #include "form/exports/SaveTableText.h"
+#include "games/SaveRows.h"
 #include "gui/HistoryChartView.h"
 #include "gui/MainWindow.h"
 #include "gui/PictureView.h"
@@ -429,8 +429,8 @@ void WindowTest::handlersRunFromTheirWidgetEvents() {
     QVERIFY(Read(s.window));
     QVERIFY(twin.FollowLoadedSave());
     const std::vector<std::filesystem::path> paths = twin.saves.StartReading();
-    std::vector<std::pair<std::filesystem::path, form::SaveRow>> rows;
-    for (const auto& path : paths) rows.emplace_back(path, form::SummarizeSave(path, twin.Calculators()));
+    std::vector<std::pair<std::filesystem::path, tolvane::SaveRow>> rows;
+    for (const auto& path : paths) rows.emplace_back(path, tolvane::SummarizeSave(path, twin.Calculators()));
     twin.saves.SetRows(std::move(rows));
   }
   switch (Action(action)) {
@@ -1365,11 +1365,11 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
   };
-  table->scrollTo(table->model()->index(0, form::kTurnColumn));
-  clickHeader(form::kTurnColumn);
+  table->scrollTo(table->model()->index(0, tolvane::kTurnColumn));
+  clickHeader(tolvane::kTurnColumn);
   QCOMPARE(QStringList({fileOfRow(0), fileOfRow(1), fileOfRow(2), fileOfRow(3)}),
            QStringList({"c.CivWarlordsSave", "a.CivWarlordsSave", "b.CivWarlordsSave", "d.CivWarlordsSave"}));
-  clickHeader(form::kTurnColumn);
+  clickHeader(tolvane::kTurnColumn);
   QCOMPARE(fileOfRow(0), QStringLiteral("b.CivWarlordsSave"));
   QCOMPARE(WidgetState(s.window), FormState(s.window.Form()));
 
@@ -1393,7 +1393,7 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
   QCOMPARE(page.table.Rows().size(), size_t(4));
 
   // Rows by turn, downwards: b, a, c, d. A double click opens b.
-  const QRect first = table->visualRect(table->model()->index(0, form::kTurnColumn));
+  const QRect first = table->visualRect(table->model()->index(0, tolvane::kTurnColumn));
   // A double click: a press and release, then the second press that doubles.
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first.center());
@@ -1448,7 +1448,7 @@ void WindowTest::savesPageSortsFiltersAndOpens() {
   const int marked = page.table.MarkedRow();
   QVERIFY(marked >= 0);
   auto finalScoreOfRow = [&] {
-    return QString::fromStdString(page.table.Rows()[size_t(marked)][form::kFinalScoreColumn]);
+    return QString::fromStdString(page.table.Rows()[size_t(marked)][tolvane::kFinalScoreColumn]);
   };
   auto finalScoreOfPage = [&] { return QString::fromStdString(s.form().base.finalScore.Text()).trimmed(); };
   QCOMPARE(finalScoreOfRow(), finalScoreOfPage());
@@ -1529,7 +1529,7 @@ void WindowTest::twoSavesCompared() {
   const form::ComparePage& compare = s.form().compare;
   // Shown, the Saves page lists the loaded save's folder.
   s.window.Pages()->setCurrentIndex(s.TabOf(page));
-  QCOMPARE(QString::fromStdString(form::PathText(page.Folder())), QFileInfo(example_).path());
+  QCOMPARE(QString::fromStdString(tolvane::PathText(page.Folder())), QFileInfo(example_).path());
   QVERIFY(Read(s.window));
   s.answers.folder = [&folder](const QString&) { return folder.path(); };
   s.window.Saves().OpenFolderAction()->trigger();
@@ -1740,19 +1740,19 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   // Grouped, the referee's columns come first, File in view; ungrouped,
   // every column stands in its order again.
   QHeaderView* columns = table->horizontalHeader();
-  const std::vector<int> kRefereeColumns = {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn,
-                                            form::kRulesBrokenColumn, form::kErrorColumn};
+  const std::vector<int> kRefereeColumns = {tolvane::kFileNameColumn, tolvane::kTurnColumn, tolvane::kVerdictColumn,
+                                            tolvane::kRulesBrokenColumn, tolvane::kErrorColumn};
   for (size_t visual = 0; visual < kRefereeColumns.size(); ++visual)
     QCOMPARE(columns->logicalIndex(int(visual)), kRefereeColumns[visual]);
-  QCOMPARE(columns->sectionViewportPosition(form::kFileNameColumn), 0);
-  QVERIFY(columns->sectionViewportPosition(form::kVerdictColumn) < table->viewport()->width());
+  QCOMPARE(columns->sectionViewportPosition(tolvane::kFileNameColumn), 0);
+  QVERIFY(columns->sectionViewportPosition(tolvane::kVerdictColumn) < table->viewport()->width());
   s.window.Pages()->currentWidget()->setFocus();
   QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
   QTRY_VERIFY(!page.groupByGame.Checked());
   for (int column = 0; column < columns->count(); ++column) QCOMPARE(columns->logicalIndex(column), column);
   QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
   QTRY_VERIFY(page.groupByGame.Checked());
-  QCOMPARE(columns->logicalIndex(0), int(form::kFileNameColumn));
+  QCOMPARE(columns->logicalIndex(0), int(tolvane::kFileNameColumn));
 
   // Tab goes from the rules' buttons ("Drop Rules" is disabled) to the
   // games, then to the saves.
@@ -1784,10 +1784,10 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QCOMPARE(compare.continues.Text(), "No");
   // The evidence is that of a120's row (in the game's tree, wherever it stands).
   const auto later = std::find_if(page.table.Rows().begin(), page.table.Rows().end(), [&](const auto& row) {
-    return QString::fromStdString(row[form::kFileNameColumn]) == QFileInfo(a120).fileName();
+    return QString::fromStdString(row[tolvane::kFileNameColumn]) == QFileInfo(a120).fileName();
   });
   QVERIFY(later != page.table.Rows().end());
-  QCOMPARE(compare.evidence.Text(), (*later)[form::kEvidenceColumn]);
+  QCOMPARE(compare.evidence.Text(), (*later)[tolvane::kEvidenceColumn]);
 
   // Enter on the other game's line: its save, the focus on the saves.
   s.window.Pages()->setCurrentIndex(s.TabOf(page));
@@ -1819,12 +1819,13 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   QVERIFY(page.games.SelectedRows().empty());
   QTest::keyClick(&s.window, Qt::Key_R, Qt::AltModifier);
   QTRY_COMPARE(rulesAsked, QStringList{folder.path()});
-  QCOMPARE(QString::fromStdString(form::PathText(page.RulesPath())), rules);
+  QCOMPARE(QString::fromStdString(tolvane::PathText(page.RulesPath())), rules);
   QCOMPARE(s.Widget<QLabel>(page.rulesFile)->text(), QStringLiteral("event.json"));
   QCOMPARE(s.Widget<QLabel>(page.rulesFile)->toolTip(), rules);
   int a150Row = -1;  // where the games' trees put it
   for (size_t r = 0; r < page.table.Rows().size(); ++r)
-    if (QString::fromStdString(page.table.Rows()[r][form::kFileNameColumn]) == QStringLiteral("a150.CivWarlordsSave"))
+    if (QString::fromStdString(page.table.Rows()[r][tolvane::kFileNameColumn]) ==
+        QStringLiteral("a150.CivWarlordsSave"))
       a150Row = int(r);
   QCOMPARE(page.table.FlaggedRows(), std::vector<int>{a150Row});
   QCOMPARE(page.games.FlaggedRows(), std::vector<int>{0});
@@ -1837,7 +1838,7 @@ void WindowTest::savesGroupedByGameCompareALinkAndKeepRules() {
   const QString settings = s.settings.filePath(QStringLiteral("settings.ini"));
   {
     MainWindow again(settings);
-    QCOMPARE(QString::fromStdString(form::PathText(again.Form().saves.RulesPath())), rules);
+    QCOMPARE(QString::fromStdString(tolvane::PathText(again.Form().saves.RulesPath())), rules);
     QCOMPARE(again.Form().saves.rulesFile.Text(), "event.json");
   }
   QVERIFY(QFile::remove(rules));
@@ -1869,7 +1870,7 @@ void WindowTest::actionsTakeTheLoadedSaveNotTheTypedPath() {
   const form::SavesPage& page = s.form().saves;
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(s.TabOf(page)).center());
   QCOMPARE(s.window.Pages()->currentIndex(), s.TabOf(page));
-  QCOMPARE(QString::fromStdString(form::PathText(page.Folder())), QFileInfo(example_).path());
+  QCOMPARE(QString::fromStdString(tolvane::PathText(page.Folder())), QFileInfo(example_).path());
   QVERIFY(Read(s.window));
   QVERIFY(page.table.MarkedRow() >= 0);
   QCOMPARE(QString::fromStdString(page.table.Rows()[size_t(page.table.MarkedRow())][0]),
@@ -1999,7 +2000,7 @@ void WindowTest::aJobThatThrowsIsAMessageNamingItsFile() {
       return {};
     };
     work.compare = [t = thrower()](const std::string&, const std::string&,
-                                   const form::CalculatorSettings&) -> form::ComparedForms {
+                                   const tolvane::CalculatorSettings&) -> form::SavesToCompare {
       t();
       return {};
     };
@@ -2095,7 +2096,7 @@ void WindowTest::sortingKeepsTheColumnsInView() {
   auto* table = s.Widget<QTableView>(page.table);
   s.window.Pages()->setCurrentIndex(s.TabOf(page));
   QVERIFY(Read(s.window));
-  const int column = form::kFinalScoreColumn;
+  const int column = tolvane::kFinalScoreColumn;
   QHeaderView* header = table->horizontalHeader();
   QScrollBar* across = table->horizontalScrollBar();
   auto clickHeader = [&] {
@@ -2107,7 +2108,7 @@ void WindowTest::sortingKeepsTheColumnsInView() {
   clickHeader();
   across->setValue(0);
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
-  const QString current = QString::fromStdString(page.table.Rows()[0][form::kFileNameColumn]);
+  const QString current = QString::fromStdString(page.table.Rows()[0][tolvane::kFileNameColumn]);
   QSet<int> rows;
   for (int click = 0; click < 2; ++click) {  // downwards, then upwards again: the current row moves
     table->scrollTo(table->model()->index(0, column), QAbstractItemView::PositionAtCenter);
@@ -2118,7 +2119,7 @@ void WindowTest::sortingKeepsTheColumnsInView() {
     QCOMPARE(page.table.SortAscending(), click == 1);
     QCOMPARE(across->value(), scrolled);
     const int row = table->currentIndex().row();
-    QCOMPARE(QString::fromStdString(page.table.Rows()[size_t(row)][form::kFileNameColumn]), current);
+    QCOMPARE(QString::fromStdString(page.table.Rows()[size_t(row)][tolvane::kFileNameColumn]), current);
     rows << row;
   }
   QCOMPARE(rows.size(), 2);
@@ -2149,7 +2150,7 @@ QList<int> HiddenColumns(const QHeaderView* header) {
 
 QList<int> DefaultColumns() {
   QList<int> order;
-  for (int column = 0; column < int(form::kSaveColumnCount); ++column) order << column;
+  for (int column = 0; column < int(tolvane::kSaveColumnCount); ++column) order << column;
   return order;
 }
 
@@ -2211,7 +2212,7 @@ void WindowTest::fileColumnStaysInViewWhileScrolling() {
   QCOMPARE(frozen->model(), table->model());
   QCOMPARE(frozen->selectionModel(), table->selectionModel());
   QCOMPARE(frozen->focusPolicy(), Qt::NoFocus);
-  const int file = form::kFileNameColumn;
+  const int file = tolvane::kFileNameColumn;
   auto fileOfRow = [&](int row) { return QString::fromStdString(page.table.Rows().at(size_t(row))[size_t(file)]); };
 
   QScrollBar* across = table->horizontalScrollBar();
@@ -2320,13 +2321,13 @@ void WindowTest::savesColumnsChosenMovedAndRemembered() {
   const QString settings = s.settings.filePath(QStringLiteral("settings.ini"));
   QCOMPARE(ColumnsShown(header), DefaultColumns());
 
-  QMenu* menu = HeaderMenu(header, form::kPlayerColumn);
+  QMenu* menu = HeaderMenu(header, tolvane::kPlayerColumn);
   QVERIFY(menu);
   QStringList entries;
   for (const QAction* action : menu->actions())
     if (!action->isSeparator()) entries << action->text();
   QStringList expected;
-  for (const form::SaveColumn& column : form::kSaveColumns) expected << QString::fromUtf8(column.header.data());
+  for (const tolvane::SaveColumn& column : tolvane::kSaveColumns) expected << QString::fromUtf8(column.header.data());
   expected << QStringLiteral("Reset Columns");
   QCOMPARE(entries, expected);
   const QAction* fileEntry = MenuEntry(menu, QStringLiteral("File"));
@@ -2335,8 +2336,8 @@ void WindowTest::savesColumnsChosenMovedAndRemembered() {
   QVERIFY(leader->isChecked());
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(leader).center());
   QTRY_VERIFY(!QApplication::activePopupWidget());
-  QCOMPARE(HiddenColumns(header), QList<int>{form::kLeaderColumn});
-  menu = HeaderMenu(header, form::kPlayerColumn);
+  QCOMPARE(HiddenColumns(header), QList<int>{tolvane::kLeaderColumn});
+  menu = HeaderMenu(header, tolvane::kPlayerColumn);
   QVERIFY(menu && !MenuEntry(menu, QStringLiteral("Leader"))->isChecked());
   QTest::keyClick(menu, Qt::Key_Escape);
   QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -2347,33 +2348,33 @@ void WindowTest::savesColumnsChosenMovedAndRemembered() {
                   header->height() / 2);
   };
   table->horizontalScrollBar()->setValue(0);
-  DragSection(header, at(form::kTurnColumn, 2), at(form::kFileDateColumn, 1));
+  DragSection(header, at(tolvane::kTurnColumn, 2), at(tolvane::kFileDateColumn, 1));
   QList<int> moved = DefaultColumns();
-  moved.move(int(form::kTurnColumn), 1);
+  moved.move(int(tolvane::kTurnColumn), 1);
   QCOMPARE(ColumnsShown(header), moved);
-  DragSection(header, at(form::kPlayerColumn, 2), QPoint(2, header->height() / 2));
-  QCOMPARE(header->logicalIndex(0), int(form::kFileNameColumn));
+  DragSection(header, at(tolvane::kPlayerColumn, 2), QPoint(2, header->height() / 2));
+  QCOMPARE(header->logicalIndex(0), int(tolvane::kFileNameColumn));
   moved = ColumnsShown(header);
   {
     MainWindow again(settings);
     QCOMPARE(ColumnsShown(SavesHeader(again)), moved);
-    QCOMPARE(HiddenColumns(SavesHeader(again)), QList<int>{form::kLeaderColumn});
+    QCOMPARE(HiddenColumns(SavesHeader(again)), QList<int>{tolvane::kLeaderColumn});
   }
 
   // Grouped: the referee's columns first, Leader still hidden; back again,
   // the order the user made.
   QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
   QTRY_VERIFY(page.groupByGame.Checked());
-  const QList<int> referee = {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn, form::kRulesBrokenColumn,
-                              form::kErrorColumn};
+  const QList<int> referee = {tolvane::kFileNameColumn, tolvane::kTurnColumn, tolvane::kVerdictColumn,
+                              tolvane::kRulesBrokenColumn, tolvane::kErrorColumn};
   QCOMPARE(ColumnsShown(header).mid(0, referee.size()), referee);
-  QCOMPARE(HiddenColumns(header), QList<int>{form::kLeaderColumn});
+  QCOMPARE(HiddenColumns(header), QList<int>{tolvane::kLeaderColumn});
   s.window.Pages()->currentWidget()->setFocus();
   QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
   QTRY_VERIFY(!page.groupByGame.Checked());
   QCOMPARE(ColumnsShown(header), moved);
 
-  menu = HeaderMenu(frozen->horizontalHeader(), form::kFileNameColumn);
+  menu = HeaderMenu(frozen->horizontalHeader(), tolvane::kFileNameColumn);
   QVERIFY(menu);
   QAction* reset = MenuEntry(menu, QStringLiteral("Reset Columns"));
   QVERIFY(reset);
@@ -2395,19 +2396,19 @@ void WindowTest::unfitColumnSettingsAreIgnored_data() {
   QTest::addColumn<QList<int>>("hidden");
   QTest::addColumn<QList<int>>("order");
   QStringList keys;
-  for (const form::SaveColumn& column : form::kSaveColumns) keys << QString::fromUtf8(column.key.data());
+  for (const tolvane::SaveColumn& column : tolvane::kSaveColumns) keys << QString::fromUtf8(column.key.data());
   auto orderLine = [](QStringList names) {
     return QStringLiteral("[saves]\ncolumns\\order\\plain=") + names.join(QStringLiteral(", ")) + QLatin1Char('\n');
   };
   QStringList renamed = keys, twice = keys, fileLater = keys;
   renamed[1] = QStringLiteral("file_time");
   twice[2] = keys[3];
-  fileLater.move(form::kTurnColumn, 0);
+  fileLater.move(tolvane::kTurnColumn, 0);
   QList<int> turnFirst = DefaultColumns();
-  turnFirst.move(form::kTurnColumn, 1);
+  turnFirst.move(tolvane::kTurnColumn, 1);
   QTest::newRow("unknown names and File among the hidden")
       << QStringLiteral("[saves]\ncolumns\\hidden=no_such_column, file_name, leader, Player\n")
-      << QList<int>{form::kLeaderColumn} << DefaultColumns();
+      << QList<int>{tolvane::kLeaderColumn} << DefaultColumns();
   QTest::newRow("a number for the hidden")
       << QStringLiteral("[saves]\ncolumns\\hidden=42\n") << QList<int>{} << DefaultColumns();
   QTest::newRow("too few columns") << orderLine({QStringLiteral("turn"), QStringLiteral("file_name")}) << QList<int>{}

@@ -2,6 +2,7 @@
 #   save      only save/ headers
 #   rules     only rules/ headers
 #   analysis  only save/, rules/ and analysis/ headers
+#   games     only save/, rules/, analysis/ and games/ headers
 #   form      nothing from gui/ or cli/, and no Qt header
 #   cli       nothing from gui/, and no Qt header
 #   web       the web page's binding: nothing from gui/ or cli/, and no Qt header
@@ -20,15 +21,16 @@ if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "SOURCE_DIR (\"${SOURCE_DIR}\") is not a folder.")
 endif()
 
-set(our_folders save rules analysis form gui cli web version)
+set(our_folders save rules analysis games form gui cli web version)
 set(may_use_save save)
 set(may_use_rules rules)
 set(may_use_analysis save rules analysis)
-set(may_use_form save rules analysis form version)
-set(may_use_cli save rules analysis form cli version)
-set(may_use_web save rules analysis form web version)
-set(without_qt save rules analysis form cli web)
-foreach(folder IN ITEMS save rules analysis form cli web)
+set(may_use_games save rules analysis games)
+set(may_use_form save rules analysis games form version)
+set(may_use_cli save rules analysis games form cli version)
+set(may_use_web save rules analysis games form web version)
+set(without_qt save rules analysis games form cli web)
+foreach(folder IN ITEMS save rules analysis games form cli web)
   list(TRANSFORM may_use_${folder} APPEND "/" OUTPUT_VARIABLE allowed)
   list(JOIN allowed ", " allowed_${folder})
 endforeach()
@@ -77,7 +79,7 @@ function(check_file file folder)
   set(offences ${found} PARENT_SCOPE)
 endfunction()
 
-foreach(folder IN ITEMS save rules analysis form cli web)
+foreach(folder IN ITEMS save rules analysis games form cli web)
   file(GLOB_RECURSE files LIST_DIRECTORIES false "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   list(SORT files)
   foreach(file IN LISTS files)

@@ -18,6 +18,7 @@ set(expected
     "rules/Table.h:6: #include \"save/SaveError.h\""
     "analysis/Walk.cpp:4: #include \"form/Form.h\""
     "analysis/Walk.cpp:5: #include \"Local.h\""
+    "games/Table.cpp:3: #include \"form/Form.h\""
     "cli/Main.cpp:2: #include <QCoreApplication>"
     "cli/Main.cpp:4: #include \"gui/TForm1.h\""
     "form/Page.cpp:1: #include <QString>"

@@ -7,12 +7,12 @@
 #include <set>
 #include <string_view>
 
-#include "form/Blanks.h"
 #include "form/Form.h"
 #include "form/exports/ChartPicture.h"
 #include "form/exports/HtmlDocument.h"
 #include "form/exports/Markup.h"
 #include "form/exports/Png.h"
+#include "games/Blanks.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::form {

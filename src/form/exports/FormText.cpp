@@ -6,9 +6,9 @@
 #include <cctype>
 #include <set>
 
-#include "form/Blanks.h"
 #include "form/Form.h"
 #include "form/TextWidth.h"
+#include "games/Blanks.h"
 
 namespace tolvane::form {
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <variant>
 
-#include "form/Blanks.h"
 #include "form/exports/ChartPicture.h"
 #include "form/exports/HtmlDocument.h"
 #include "form/exports/Markup.h"
 #include "form/exports/Timelapse.h"
+#include "games/Blanks.h"
 #include "save/SaveError.h"
 
 namespace tolvane::form {
@@ -167,7 +167,8 @@ class Writer {
   std::string ScoreChart(const Game& game) {
     const std::vector<size_t> line = MainLine(game);
     const SaveRow& last = in_.rows[game.saves[line.back()].row];
-    if (!last.figures) return {};
+    const SaveFigures* figures = FiguresOf(last);
+    if (!figures || figures->scoreLines.empty()) return {};  // a save that hides its course
     ChartPictureOptions options;
     options.title = "Score";
     options.valueTitle = "Score";
@@ -182,7 +183,7 @@ class Writer {
         "id=\"game-{0}-score-title\">"
         "Score, as {1} holds it (the dashed lines: the game's saves)</figcaption>\n{2}</figure>\n",
         game.number, XmlEscaped(FileName(last)),
-        ChartSvgElement({last.figures->scoreLines, last.figures->axisMin, last.figures->axisMax}, options));
+        ChartSvgElement({figures->scoreLines, figures->axisMin, figures->axisMax}, options));
   }
 
   std::string TimelapseOf(const Game& game) {
@@ -191,8 +192,8 @@ class Writer {
     TimelapseOptions options;
     for (size_t i : MainLine(game)) {
       const SaveRow& row = in_.rows[game.saves[i].row];
-      if (row.world && row.world->world.width > 0 && row.world->world.height > 0) {
-        frames.push_back(row.world);
+      if (auto world = WorldFrameOf(row); world && world->world.width > 0 && world->world.height > 0) {
+        frames.push_back(std::move(world));
         options.labels.push_back(SaveLabel(game.saves[i], row.cells[kFileNameColumn]));
       }
     }
@@ -225,8 +226,8 @@ class Writer {
     if (in_.rules)
       html += fmt::format("<div class=\"field\"><dt>Rules</dt><dd>{}</dd></div>\n", XmlEscaped(RulesVerdictText(row)));
     html += "</dl>\n";
-    if (row.figures && !row.figures->leaders.empty()) {
-      const SaveFigures& f = *row.figures;
+    if (const SaveFigures* figures = FiguresOf(row); figures && !figures->leaders.empty()) {
+      const SaveFigures& f = *figures;
       const std::string caption = SaveId(save.row) + "-leaders";
       html += fmt::format(
           "<figure aria-labelledby=\"{0}\">\n<figcaption id=\"{0}\">Leaders</figcaption>\n<div class=\"scroll\" "

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "form/EventRules.h"
-#include "form/Games.h"
-#include "form/SaveTable.h"
+#include "games/EventRules.h"
+#include "games/Games.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::form {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "form/Games.h"
-#include "form/SaveTable.h"
+#include "games/Games.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::form {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::form {
 

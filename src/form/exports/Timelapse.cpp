@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "form/Workers.h"
+#include "games/Workers.h"
 #include "save/SaveError.h"
 
 #ifdef TOLVANE_HAVE_GIF

@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "form/Latin1.h"
+#include "analysis/Visibility.h"
+#include "form/pages/GraphPage.h"
+#include "form/pages/HistoryLines.h"
+#include "form/pages/LeadersPage.h"
+#include "games/Blanks.h"
+#include "games/SaveFolder.h"
 #include "rules/Calendar.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 
@@ -37,6 +43,55 @@ std::string FrameCaption(const WorldFrame& frame, std::string_view label) {
   if (!frame.gameName.empty()) caption = frame.gameName + " — " + caption;
   if (!label.empty()) caption = fmt::format("{} — {}", caption, label);
   return caption;
+}
+
+namespace {
+
+struct GameFrame : SaveKeep {
+  std::shared_ptr<const WorldFrame> world;
+  SaveFigures figures;
+};
+
+}  // namespace
+
+SaveFigures FiguresOf(const Analysis& a) {
+  SaveFigures figures;
+  figures.leaderHeaders.assign(LeadersPage::kHeaders.begin(), LeadersPage::kHeaders.end());
+  for (std::vector<std::string>& row : LeadersPage::RowsOf(a))
+    if (!Trimmed(row[1]).empty()) figures.leaders.push_back(std::move(row));
+  if (NotAvailable(a)) return figures;
+  // Every line the Graph page has, those it does not draw empty, without a
+  // legend and under their first titles.
+  figures.scoreLines = GraphPage::InitialSeries();
+  for (ChartSeries& series : figures.scoreLines) series.legend = false;
+  std::vector<HistoryLine> lines = DrawnHistoryLines(a, kScoreHistory, true);
+  std::tie(figures.axisMin, figures.axisMax) = HistoryAxis(lines, kScoreHistory);
+  for (HistoryLine& line : lines) {
+    ChartSeries& series = figures.scoreLines[size_t(line.slot)];
+    series.title = std::move(line.title);
+    series.points = std::move(line.points);
+    series.legend = true;
+  }
+  return figures;
+}
+
+std::shared_ptr<const SaveKeep> KeepGameFrame(const Analysis& a, const std::filesystem::path& path) {
+  auto kept = std::make_shared<GameFrame>();
+  WorldFrame frame = WorldFrameOf(a);
+  frame.fileName = PathText(path.filename());
+  kept->world = std::make_shared<const WorldFrame>(std::move(frame));
+  kept->figures = FiguresOf(a);
+  return kept;
+}
+
+std::shared_ptr<const WorldFrame> WorldFrameOf(const SaveRow& row) {
+  const auto* kept = dynamic_cast<const GameFrame*>(row.keep.get());
+  return kept ? kept->world : nullptr;
+}
+
+const SaveFigures* FiguresOf(const SaveRow& row) {
+  const auto* kept = dynamic_cast<const GameFrame*>(row.keep.get());
+  return kept ? &kept->figures : nullptr;
 }
 
 }  // namespace tolvane::form

@@ -6,12 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/Model.h"
+#include "form/Controls.h"
 #include "form/exports/WorldRaster.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::form {
 
@@ -47,5 +51,26 @@ WorldFrame WorldFrameOf(const Analysis& a);
 // a game without one), and "— LABEL" after it for a label, the save's in
 // its game ("NAME — turn 120, 1200AD — b-a120, branch 1").
 std::string FrameCaption(const WorldFrame& frame, std::string_view label = {});
+
+// A save's key figures as the page of its game shows them: the rows of the
+// Leaders page that name a player (under its header row), and the lines
+// the Graph page draws of the score with "Show AI" ticked, with their value
+// axis. Empty for a save whose pages hide them.
+struct SaveFigures {
+  std::vector<std::string> leaderHeaders;
+  std::vector<std::vector<std::string>> leaders;
+  std::vector<ChartSeries> scoreLines;
+  int64_t axisMin = 0, axisMax = 0;
+};
+
+// The key figures of a save.
+SaveFigures FiguresOf(const Analysis& a);
+
+// What a table's reading keeps of a save for the pages of its game
+// (SaveTableRun::Options::keep): its world frame and its key figures.
+std::shared_ptr<const SaveKeep> KeepGameFrame(const Analysis& a, const std::filesystem::path& path);
+// The frame and the figures a row kept; none when its reading kept none.
+std::shared_ptr<const WorldFrame> WorldFrameOf(const SaveRow& row);
+const SaveFigures* FiguresOf(const SaveRow& row);
 
 }  // namespace tolvane::form

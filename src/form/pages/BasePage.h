@@ -11,6 +11,7 @@
 #include "analysis/SaveAnalyse.h"
 #include "form/Page.h"
 #include "form/pages/CalculatorCells.h"
+#include "rules/Scores.h"
 
 namespace tolvane::form {
 
@@ -21,39 +22,6 @@ struct ScoreRow {
   explicit ScoreRow(const CalculatorCells<6>& cells);
   std::string_view title;
   Edit initial, current, maximal, factor, gameScore, finalScore;
-};
-
-// The calculator's values for the first slot, seeded from each load and
-// changed by the user's edits. Parts in the order population, land,
-// technology, wonders; only population and land have a vassals' share.
-struct ScoreInputs {
-  std::array<int32_t, 4> initial{};
-  std::array<int32_t, 4> current{};  // the slot's own value
-  std::array<int32_t, 4> maximal{};
-  std::array<int32_t, 2> vassalShare{};
-  double difficultyCoefficient = 1.0;
-  // The value scored: the own value with the vassals' share, whole.
-  int64_t Counted(size_t part) const;
-};
-
-// Results of the calculation, parts in the same order: whole numbers, also
-// beyond the 32-bit range.
-struct ScoreResults {
-  std::array<int64_t, 4> game{};
-  int64_t gameSum = 0;
-  std::array<int64_t, 4> final{};
-  int64_t finalSum = 0;
-};
-
-// What the page shows of the game as values, each set where the text that
-// shows it is set: the table of many saves and the comparison take these,
-// never the texts read back. None until the page shows the value.
-struct GameFigures {
-  std::optional<int32_t> turn, lastTurn;
-  std::optional<int32_t> year;         // before Christ negative
-  std::optional<int32_t> playingTime;  // seconds
-  std::optional<int32_t> gameScore;
-  std::optional<int64_t> finalScore;  // the calculator's result
 };
 
 class BasePage : public Page {
@@ -104,7 +72,6 @@ class BasePage : public Page {
   void Reset() override {
     Page::Reset();
     results_ = {};
-    figures_ = {};
   }
   // Reads every input of the calculator back, storing each value as soon as
   // it is read, then recomputes. A text that is no number stops the reading
@@ -117,7 +84,6 @@ class BasePage : public Page {
   void SetFactors(const ScoreFactors& factors) { factors_ = factors; }
   const ScoreInputs& Inputs() const { return inputs_; }
   const ScoreResults& Results() const { return results_; }
-  const GameFigures& Figures() const { return figures_; }
 
  private:
   std::array<ScoreRow*, 4> Rows() { return {&population, &land, &science, &wonders}; }
@@ -128,7 +94,6 @@ class BasePage : public Page {
   ScoreFactors factors_;
   ScoreInputs inputs_;
   ScoreResults results_;
-  GameFigures figures_;
 };
 
 }  // namespace tolvane::form

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "form/Latin1.h"
 #include "form/pages/SaveView.h"
 #include "rules/Calendar.h"
 #include "rules/Tables.h"
 #include "rules/TextKeys.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 

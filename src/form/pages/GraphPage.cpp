@@ -42,20 +42,13 @@ void GraphPage::DrawHistory() {
     chart.ClearSeries(s);
     chart.SetLegend(s, false);
   }
-  int64_t lo = 0, hi = 0;
-  for (HistoryLine& line : DrawnHistoryLines(a, history, showAi.Checked())) {
-    for (const auto& [x, y] : line.points) {
-      lo = std::min<int64_t>(lo, y);
-      hi = std::max<int64_t>(hi, y);
-    }
+  std::vector<HistoryLine> lines = DrawnHistoryLines(a, history, showAi.Checked());
+  const auto [min, max] = HistoryAxis(lines, history);
+  for (HistoryLine& line : lines) {
     chart.SetLegend(line.slot, true);
     chart.SetTitle(line.slot, std::move(line.title));
     chart.SetPoints(line.slot, std::move(line.points));
   }
-  // A little room above the highest value; below, the lowest economy (which
-  // can run negative) or a small margin under zero.
-  const int64_t max = hi * 105 / 100;
-  const int64_t min = history == kEconomyHistory ? (lo < 0 ? lo * 105 / 100 : 0) : -(2 * hi) / 100;
   chart.SetAxis(min, max);
 }
 

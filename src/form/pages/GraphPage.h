@@ -61,8 +61,10 @@ class GraphPage : public Page {
 
   void Reset() override;
 
- private:
+  // One line per slot, "Graph01" .. "Graph19", until a drawing names them.
   static std::vector<ChartSeries> InitialSeries();
+
+ private:
   std::optional<ChartRange> zoom_;
 };
 

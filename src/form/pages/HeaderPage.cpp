@@ -2,7 +2,7 @@
 
 #include <fmt/printf.h>
 
-#include "form/Latin1.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "form/Latin1.h"
 #include "form/pages/SaveView.h"
 #include "rules/Int32Math.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 
@@ -29,6 +29,18 @@ std::vector<HistoryLine> DrawnHistoryLines(const Analysis& a, int kind, bool sho
     }
   }
   return lines;
+}
+
+std::pair<int64_t, int64_t> HistoryAxis(const std::vector<HistoryLine>& lines, int kind) {
+  int64_t lo = 0, hi = 0;
+  for (const HistoryLine& line : lines)
+    for (const auto& [x, y] : line.points) {
+      lo = std::min<int64_t>(lo, y);
+      hi = std::max<int64_t>(hi, y);
+    }
+  const int64_t max = hi * 105 / 100;
+  const int64_t min = kind == kEconomyHistory ? (lo < 0 ? lo * 105 / 100 : 0) : -(2 * hi) / 100;
+  return {min, max};
 }
 
 }  // namespace tolvane::form

@@ -33,4 +33,9 @@ struct HistoryLine {
 // history's length. None when the save is not available.
 std::vector<HistoryLine> DrawnHistoryLines(const Analysis& a, int kind, bool showAi);
 
+// The value axis of history `kind` drawn as `lines`: a little room above the
+// highest value; below, the lowest economy (which can run negative) or a
+// small margin under zero.
+std::pair<int64_t, int64_t> HistoryAxis(const std::vector<HistoryLine>& lines, int kind);
+
 }  // namespace tolvane::form

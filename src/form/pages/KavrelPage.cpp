@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "analysis/SaveFacts.h"
 #include "form/NumberText.h"
 #include "form/pages/SaveView.h"
 #include "rules/Calendar.h"
@@ -16,8 +17,6 @@ namespace tolvane::form {
 namespace {
 
 std::vector<std::string> Items(std::span<const std::string_view> names) { return {names.begin(), names.end()}; }
-
-constexpr size_t kCulture = 4;
 
 }  // namespace
 
@@ -52,10 +51,7 @@ KavrelPage::KavrelPage(PageList& pages) : Page({"Kavrel", "TabSheet9"}, pages) {
 void KavrelPage::Fill() {
   const Analysis& a = save_;
   SetVisible(!NotAvailable(a));
-  inputs_.current = {a.populationScoreCounted[0], a.landScoreCounted[0], a.techScore[0],  a.wondersScore[0],
-                     a.kavrelCultureCurr,         a.kavrelMTechCurr,     a.kavrelTurnCurr};
-  inputs_.maximal = {a.maxPopScore,      a.maxLandScore,         a.maxTechScore, a.maxWonderScore,
-                     a.kavrelCultureMax, modernTechnologiesMax_, a.kavrelTurnMax};
+  inputs_ = KavrelInputsOf(a, modernTechnologiesMax_);
   if (!NotAvailable(a)) messages_.Guard([this] { CalculateScore(); });
 }
 
@@ -63,13 +59,7 @@ void KavrelPage::CalculateScore() {
   const KavrelInputs& in = inputs_;
   KavrelResults& r = results_;
   // A component without a value stops here, after the components before it.
-  for (size_t i = 0; i < r.final.size(); ++i) {
-    const double scale = i == kCulture ? 100.0 : 1.0;  // culture is kept in hundredths of a point
-    r.final[i] = KavrelScorePart(factors_[i], in.current[kTurn], in.current[i] / scale, in.maximal[i] / scale,
-                                 in.maximal[kTurn]);
-  }
-  r.sum = ScoreSum(r.final);
-  r.date = YearOfTurn(save_.gameSpeed, in.current[kTurn]);
+  CalculateKavrel(in, factors_, save_.gameSpeed, r);
 
   const auto rows = MutableRows();
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -82,7 +72,6 @@ void KavrelPage::CalculateScore() {
   if (r.sum > 0)
     for (size_t i = 0; i < rows.size(); ++i)
       rows[i]->share.SetText(fmt::sprintf("%7.2f", ScoreShare(r.final[i], r.sum)));
-  scoreShown_ = r.sum;
   finalScoreSum.SetText(Int7(r.sum));
   date.SetText(DateTextPadded(r.date));
 }

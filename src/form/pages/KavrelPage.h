@@ -8,6 +8,7 @@
 
 #include "form/Page.h"
 #include "form/pages/CalculatorCells.h"
+#include "rules/Scores.h"
 
 namespace tolvane::form {
 
@@ -17,21 +18,6 @@ struct KavrelRow {
   explicit KavrelRow(const CalculatorCells<5>& cells);
   std::string_view title;
   Edit current, maximal, factor, finalScore, share;
-};
-
-// The calculator's values, seeded from each load and changed by the user's
-// edits. Components in the order population, land, technology, wonders,
-// culture (in hundredths of a point), modern technologies, turn.
-struct KavrelInputs {
-  std::array<int32_t, 7> current{};
-  std::array<int32_t, 7> maximal{};
-};
-
-// Whole numbers, also beyond the 32-bit range.
-struct KavrelResults {
-  std::array<int64_t, 7> final{};
-  int64_t sum = 0;
-  int64_t date = 0;  // the year of the turn component's current value
 };
 
 // The user's choice of civics, cities, world size, speed and era, and the
@@ -89,7 +75,6 @@ class KavrelPage : public Page {
   void Reset() override {
     Page::Reset();
     results_ = {};
-    scoreShown_.reset();
   }
   // Reads every input of the Kavrel score back, storing each value as soon
   // as it is read, then recomputes.
@@ -99,8 +84,6 @@ class KavrelPage : public Page {
 
   const KavrelInputs& Inputs() const { return inputs_; }
   const KavrelResults& Results() const { return results_; }
-  // The sum the page shows; none until a calculation has one.
-  const std::optional<int64_t>& ScoreShown() const { return scoreShown_; }
   // The factors and the maximum of modern technologies outlive a load.
   const std::array<int32_t, 7>& Factors() const { return factors_; }
   int32_t ModernTechnologiesMax() const { return modernTechnologiesMax_; }
@@ -119,12 +102,11 @@ class KavrelPage : public Page {
   // nothing shown.
   void CalculateScore();
 
-  static constexpr size_t kModernTechnologies = 5, kTurn = 6;
-  std::array<int32_t, 7> factors_ = {2500, 2500, 2500, 5000, 2500, 5000, 2500};
-  int32_t modernTechnologiesMax_ = 150;
+  static constexpr size_t kModernTechnologies = KavrelInputs::kModernTechnologies;
+  std::array<int32_t, 7> factors_ = CalculatorSettings{}.kavrelFactors;
+  int32_t modernTechnologiesMax_ = CalculatorSettings{}.modernTechnologiesMax;
   KavrelInputs inputs_;
   KavrelResults results_;
-  std::optional<int64_t> scoreShown_;
 };
 
 }  // namespace tolvane::form

@@ -2,6 +2,11 @@
 // civilization texts, team and land score.
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "form/Page.h"
 
 namespace tolvane::form {
@@ -11,6 +16,13 @@ class LeadersPage : public Page {
   explicit LeadersPage(PageList& pages);
 
   Grid leaders{controls_, {.name = "LeadersGrid", .description = "Leaders"}, 10, kSlots + 1, 2, 1};
+
+  // The grid's header row.
+  static constexpr std::array<std::string_view, 10> kHeaders = {
+      "№", "Leader name", "Score", "Territory", "Population", "Civ description", "Civ adjective", "Team", "Land", ""};
+  // The rows below it, one per slot: what the page shows of a save (a blank
+  // in each cell it shows nothing in).
+  static std::vector<std::vector<std::string>> RowsOf(const Analysis& a);
 
   void Fill() override;
 };

@@ -2,9 +2,10 @@
 
 #include <fmt/printf.h>
 
-#include "form/Latin1.h"
+#include "games/FactText.h"
 #include "rules/Calendar.h"
 #include "rules/Tables.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 
@@ -22,13 +23,13 @@ void MapPage::Fill() {
   startEra.SetText(std::string(EraName(a.startEra)));
   gameSpeed.SetText(std::string(GameSpeedName(a.gameSpeed)));
   calendar.SetText(fmt::sprintf("%8d", a.calendar));
-  mapSize.SetText(fmt::sprintf("%4d x %d", a.mapWidth, a.mapHeight));
+  mapSize.SetText(MapSizeText(a.mapWidth, a.mapHeight));
   latitudes.SetText(fmt::sprintf("%5d ; %d", a.latitude2, a.latitude1));
   landTiles.SetText(fmt::sprintf("%8d", a.landPlots));
   ownedTiles.SetText(fmt::sprintf("%8d", a.ownedPlots));
   wrapX.SetText(a.wrapX != 0 ? " Yes" : "  No");
   wrapY.SetText(a.wrapY != 0 ? " Yes" : "  No");
-  startTurn.SetText(fmt::sprintf("%6d/%s", a.startTurn, DateTextPlain(Turn2Date(a.gameSpeed, a.startTurn))));
+  startTurn.SetText(StartingText(a.gameSpeed, a.startTurn));
 
   gameOptions.Clear();
   for (int k = 0; k < kGameOptions; ++k)

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "form/Latin1.h"
 #include "form/pages/SaveView.h"
 #include "rules/Calendar.h"
 #include "rules/GameCodes.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 

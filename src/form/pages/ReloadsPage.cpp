@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "form/FigureText.h"
 #include "form/NumberText.h"
 #include "form/pages/SaveView.h"
+#include "games/FactText.h"
 #include "rules/Calendar.h"
 #include "rules/GameCodes.h"
 #include "rules/Int32Math.h"
@@ -42,21 +42,16 @@ void ReloadsPage::Fill() {
     sessionTurns.SetCell(1, k, fmt::format("{:>5}", turn));
     sessionTurns.SetCell(2, k, fmt::format("{:>6}", year));
   }
-  figures_.sessions = a.sessions;
   sessions.SetText(fmt::sprintf("%6d", a.sessions));
   preSessions.SetText(fmt::format("{}", a.preSessions));  // recounts
 }
 
 void ReloadsPage::RecountSessions() {
   messages_.Guard([this] {
-    figures_.preSessions.reset();
     const int32_t before = ReadIntIn(preSessions, 0, save_.sessions);
-    figures_.preSessions = before;
     playSessions_ = Wrap32(int64_t(save_.sessions) - before);
-    figures_.playSessions = playSessions_;
     playSessions.SetText(fmt::sprintf("%6d", playSessions_));
     averageSessionTime_ = playSessions_ > 0 ? save_.playTime / playSessions_ : 0;
-    figures_.averageSessionTime = averageSessionTime_;
     averageSessionTime.SetText(TimeText(averageSessionTime_));
   });
 }

@@ -10,14 +10,6 @@
 
 namespace tolvane::form {
 
-// The page's counts and times as values, each set where the text that shows
-// it is set; none while the page does not show it (PreSessions: while its
-// text is no count the page accepts).
-struct SessionFigures {
-  std::optional<int32_t> sessions, preSessions, playSessions;
-  std::optional<int32_t> averageSessionTime;  // seconds
-};
-
 class ReloadsPage : public Page {
  public:
   explicit ReloadsPage(PageList& pages);
@@ -42,7 +34,6 @@ class ReloadsPage : public Page {
   void Reset() override {
     Page::Reset();
     playSessions_ = averageSessionTime_ = 0;
-    figures_ = {};
   }
   // Play sessions and the average time of one, from the sessions found and
   // the count typed as PreSessions, which must lie between 0 and the
@@ -51,12 +42,10 @@ class ReloadsPage : public Page {
 
   int32_t PlaySessions() const { return playSessions_; }
   int32_t AverageSessionTime() const { return averageSessionTime_; }  // seconds
-  const SessionFigures& Figures() const { return figures_; }
 
  private:
   int32_t playSessions_ = 0;
   int32_t averageSessionTime_ = 0;
-  SessionFigures figures_;
 };
 
 }  // namespace tolvane::form

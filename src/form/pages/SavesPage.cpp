@@ -6,10 +6,10 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "form/FoldedText.h"
-#include "form/Games.h"
 #include "form/exports/GamesHtml.h"
 #include "form/exports/SaveTableText.h"
+#include "games/FoldedText.h"
+#include "games/Games.h"
 #include "save/FileWrite.h"
 #include "save/SaveError.h"
 #include "save/Utf8Path.h"
@@ -568,11 +568,11 @@ GameFrames SavesPage::FramesOfGame(const fs::path& save) const {
     std::vector<std::optional<size_t>> placeOf(game.saves.size());
     for (size_t i = 0; i < game.saves.size(); ++i) {
       const ChainedSave& s = game.saves[i];
-      if (s.row >= entries_.size() || !entries_[s.row].row.world) continue;
+      if (s.row >= entries_.size() || !WorldFrameOf(entries_[s.row].row)) continue;
       if (isSave(s)) frames.own = int(frames.frames.size());
       placeOf[i] = frames.frames.size();
       frames.saves.push_back(entries_[s.row].file.path);
-      frames.frames.push_back(entries_[s.row].row.world);
+      frames.frames.push_back(WorldFrameOf(entries_[s.row].row));
       frames.labels.push_back(SaveLabel(s, entries_[s.row].row.cells[kFileNameColumn]));
     }
     std::vector<int> lines;

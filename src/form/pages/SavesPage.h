@@ -24,12 +24,12 @@
 #include <utility>
 #include <vector>
 
-#include "form/EventRules.h"
-#include "form/Games.h"
 #include "form/Page.h"
-#include "form/SaveFolder.h"
-#include "form/SaveTable.h"
 #include "form/pages/WorldTimelapse.h"
+#include "games/EventRules.h"
+#include "games/Games.h"
+#include "games/SaveFolder.h"
+#include "games/SaveTable.h"
 
 namespace tolvane::form {
 

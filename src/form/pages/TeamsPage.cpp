@@ -2,10 +2,10 @@
 
 #include <fmt/printf.h>
 
-#include "form/Latin1.h"
 #include "form/pages/SaveView.h"
 #include "rules/Int32Math.h"
 #include "rules/Tables.h"
+#include "save/Latin1.h"
 
 namespace tolvane::form {
 

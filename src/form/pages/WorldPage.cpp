@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <iterator>
 
-#include "form/Games.h"
-#include "form/Latin1.h"
 #include "form/PlayerColors.h"
 #include "form/exports/Png.h"
 #include "form/exports/Timelapse.h"
 #include "form/exports/WorldFrame.h"
 #include "form/pages/SaveView.h"
+#include "games/Games.h"
 #include "rules/Calendar.h"
 #include "rules/Tables.h"
 #include "save/FileWrite.h"
+#include "save/Latin1.h"
 #include "save/Utf8Path.h"
 
 namespace tolvane::form {

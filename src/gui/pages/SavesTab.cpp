@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 #include "gui/ColumnChooser.h"
 #include "gui/Pages.h"
 #include "gui/QtText.h"
@@ -43,14 +43,14 @@ void Mnemonic(Binder& b, const form::Control& control, Widget* widget, QChar key
 // order. (The order shown only: the table's columns stay the form's.)
 std::vector<int> DefaultColumnOrder(bool forReferee) {
   if (!forReferee) return {};
-  return {form::kFileNameColumn, form::kTurnColumn, form::kVerdictColumn, form::kRulesBrokenColumn, form::kErrorColumn};
+  return {kFileNameColumn, kTurnColumn, kVerdictColumn, kRulesBrokenColumn, kErrorColumn};
 }
 
 // Each column's lasting name in the settings: its key (as in the CSV), which
 // outlives a header worded anew.
 std::vector<QString> ColumnNames() {
   std::vector<QString> names;
-  for (const form::SaveColumn& column : form::kSaveColumns)
+  for (const SaveColumn& column : kSaveColumns)
     names.push_back(QString::fromUtf8(column.key.data(), qsizetype(column.key.size())));
   return names;
 }
@@ -104,7 +104,7 @@ QWidget* BuildSavesPage(Binder& b, form::SavesPage& page) {
   grid->addLayout(games, 1, 0, 1, 7);
 
   // File stays in view at the left while the other columns scroll sideways.
-  QTableView* table = b.Table(page.table, form::SaveColumnSorts(), form::kFileNameColumn);
+  QTableView* table = b.Table(page.table, SaveColumnSorts(), kFileNameColumn);
   // The user shows, hides and moves the columns. A column hidden is hidden
   // grouped or not: the user has no use for it either way. Each view keeps
   // its own order, since each starts from its own (the referee's columns

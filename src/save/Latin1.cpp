@@ -1,6 +1,6 @@
-#include "form/Latin1.h"
+#include "save/Latin1.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 std::string Latin1ToUtf8(std::string_view text) {
   std::string out;
@@ -17,4 +17,4 @@ std::string Latin1ToUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

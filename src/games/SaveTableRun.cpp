@@ -1,10 +1,10 @@
-#include "form/SaveTableRun.h"
+#include "games/SaveTableRun.h"
 
 #include <algorithm>
 #include <exception>
 #include <utility>
 
-namespace tolvane::form {
+namespace tolvane {
 
 unsigned SaveTableRun::AllCores() { return WorkerThreads(0); }
 
@@ -34,8 +34,8 @@ void SaveTableRun::ReadRow(size_t index, unsigned worker) {
   const std::filesystem::path& path = paths_[index];
   SaveRow row;
   try {
-    row = options_.summarize ? options_.summarize(path, settings_, buffers_[worker], options_.worldFrames)
-                             : SummarizeSave(path, settings_, buffers_[worker], options_.worldFrames);
+    row = options_.summarize ? options_.summarize(path, settings_, buffers_[worker], options_.keep)
+                             : SummarizeSave(path, settings_, buffers_[worker], options_.keep);
   } catch (...) {
     row = FailedRow(path, std::current_exception());
   }
@@ -65,4 +65,4 @@ void SaveTableRun::DeliverRow(size_t index, SaveRow row) {
   if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

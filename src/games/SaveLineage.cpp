@@ -1,4 +1,4 @@
-#include "form/SaveLineage.h"
+#include "games/SaveLineage.h"
 
 #include <fmt/format.h>
 
@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "form/Blanks.h"
-#include "form/Form.h"
-#include "form/Latin1.h"
-#include "rules/GameCodes.h"
+#include "analysis/SaveFacts.h"
+#include "analysis/Visibility.h"
+#include "games/Blanks.h"
+#include "games/FactText.h"
+#include "rules/Tables.h"
+#include "save/Latin1.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 namespace {
 
@@ -54,17 +56,21 @@ std::optional<SessionBreak> FirstSessionBreak(const SaveLineage& earlier, const 
 
 }  // namespace
 
-SaveLineage LineageOf(const Form& form) {
-  const Edit* const edits[] = {&form.map.gameName, &form.map.mapScript, &form.map.worldSize,
-                               &form.map.mapSize,  &form.map.gameSpeed, &form.map.startTurn,
-                               &form.map.startEra, &form.base.leader,   &form.base.civilization};
-  const Analysis& a = form.Model();
+SaveLineage LineageOf(const Analysis& a, const SaveFacts& f) {
   SaveLineage lineage;
-  for (size_t i = 0; i < std::size(edits); ++i) lineage.settings[i] = Trimmed(edits[i]->Text());
-  lineage.settings.back() = std::to_string(a.playerCount);
-  for (const int32_t turn : a.sessionTurns)
-    if (turn < kNoSessionTurn) lineage.sessionTurns.push_back(turn);
-  std::sort(lineage.sessionTurns.begin(), lineage.sessionTurns.end());
+  const std::string settings[] = {Latin1ToUtf8(f.gameName),
+                                  Latin1ToUtf8(f.mapScript),
+                                  std::string(WorldSizeName(f.worldSize)),
+                                  MapSizeText(f.mapWidth, f.mapHeight),
+                                  std::string(GameSpeedName(f.gameSpeed)),
+                                  StartingText(f.gameSpeed, f.startTurn),
+                                  std::string(EraName(f.startEra)),
+                                  LeaderText(f.leaderType),
+                                  CivilizationText(f.civType),
+                                  std::to_string(f.playerCount)};
+  static_assert(std::size(settings) == kSameGameSettings.size());
+  for (size_t i = 0; i < std::size(settings); ++i) lineage.settings[i] = Trimmed(settings[i]);
+  lineage.sessionTurns = f.sessionTurns;
   lineage.gameTurn = a.gameTurn;
   lineage.playTime = a.playTime;
   // The messages the Replay page has a line for, in blocks of their exact
@@ -78,7 +84,7 @@ SaveLineage LineageOf(const Form& form) {
   lineage.replayPrefix.reserve(lines + 1);
   for (const ReplayMessage& m : a.replay)
     if (!m.text.empty()) AppendReplayLine(lineage, m.turn, m.text);
-  lineage.replayShown = form.replay.ShowsReplay();
+  lineage.replayShown = !NotAvailable(a) && !a.restrictedView;
   return lineage;
 }
 
@@ -139,4 +145,4 @@ bool Continues(const SaveLineage& earlier, const SaveLineage& later) {
   return true;
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

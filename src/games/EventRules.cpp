@@ -1,4 +1,4 @@
-#include "form/EventRules.h"
+#include "games/EventRules.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -9,7 +9,7 @@
 #include "save/SaveError.h"
 #include "save/SaveFile.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 namespace {
 
@@ -226,4 +226,4 @@ void FillRulesColumns(std::vector<SaveRow>& rows, const EventRules& rules) {
   }
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace tolvane::form {
+namespace tolvane {
 
 std::string Latin1ToUtf8(std::string_view text);
 
-}  // namespace tolvane::form
+}  // namespace tolvane

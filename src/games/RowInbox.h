@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 class RowInbox {
  public:
@@ -52,4 +52,4 @@ class RowInbox {
   bool stopped_ = false;
 };
 
-}  // namespace tolvane::form
+}  // namespace tolvane

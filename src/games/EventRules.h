@@ -20,9 +20,9 @@
 #include <variant>
 #include <vector>
 
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 struct EventRule {
   size_t column = 0;
@@ -65,4 +65,4 @@ std::vector<std::string> BrokenRuleTexts(const SaveRow& row);
 // nothing for a save that could not be loaded.
 void FillRulesColumns(std::vector<SaveRow>& rows, const EventRules& rules);
 
-}  // namespace tolvane::form
+}  // namespace tolvane

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace tolvane::form {
+namespace tolvane {
 
 // The work of one item. `worker` numbers the thread it runs on, from 0 to
 // the number of threads - 1, so that each thread may keep its own state
@@ -99,4 +99,4 @@ class ThreadStartLimit {
   int before_;
 };
 
-}  // namespace tolvane::form
+}  // namespace tolvane

@@ -1,4 +1,4 @@
-#include "form/Workers.h"
+#include "games/Workers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@
 #include <thread>
 #endif
 
-namespace tolvane::form {
+namespace tolvane {
 
 namespace {
 
@@ -228,4 +228,4 @@ ThreadStartLimit::ThreadStartLimit(int starts) : before_(startsLeft.exchange(sta
 
 ThreadStartLimit::~ThreadStartLimit() { startsLeft = before_; }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

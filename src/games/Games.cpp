@@ -1,4 +1,4 @@
-#include "form/Games.h"
+#include "games/Games.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -8,7 +8,7 @@
 #include <map>
 #include <tuple>
 
-namespace tolvane::form {
+namespace tolvane {
 
 namespace {
 
@@ -293,4 +293,4 @@ std::string SaveLabel(const ChainedSave& save, std::string_view fileName) {
   return save.line > 0 ? fmt::format("{}, branch {}", name, save.line) : name;
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

@@ -1,6 +1,6 @@
 // The rows of many saves, read on worker threads (BackgroundItems): each
-// worker takes the next save not yet begun, loads it into a form of its own
-// (SummarizeSave) and hands its row on. At most one save per worker is in
+// worker takes the next save not yet begun, reads its facts into a row
+// (SummarizeSave) and hands the row on. At most one save per worker is in
 // memory at a time. Whatever reading a save throws gives its row, with the
 // reason in the error column, and the table goes on.
 #pragma once
@@ -13,10 +13,10 @@
 #include <mutex>
 #include <vector>
 
-#include "form/SaveSummary.h"
-#include "form/Workers.h"
+#include "games/SaveRows.h"
+#include "games/Workers.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 class SaveTableRun {
  public:
@@ -33,7 +33,7 @@ class SaveTableRun {
   // Reads one save's row in place of SummarizeSave (tests: a row that
   // throws, or that waits).
   using Summarize = std::function<SaveRow(const std::filesystem::path& path, const CalculatorSettings& settings,
-                                          SaveBuffers& buffers, bool worldFrame)>;
+                                          SaveBuffers& buffers, const KeepOf& keep)>;
 
   enum class Order {
     Input,      // rows in the order of the paths (a row waits for those before it)
@@ -42,9 +42,9 @@ class SaveTableRun {
   struct Options {
     unsigned threads = 0;  // workers; 0: one per core (never more than there are saves)
     Order order = Order::Input;
-    bool background = false;   // the workers give way to the other threads of the program
-    bool worldFrames = false;  // each row keeps its save's world frame (SaveRow::world)
-    Summarize summarize;       // null: SummarizeSave
+    bool background = false;  // the workers give way to the other threads of the program
+    KeepOf keep;              // what each row keeps of its save (SaveRow::keep); null: nothing
+    Summarize summarize;      // null: SummarizeSave
   };
 
   // Starts reading `paths`, every save scored with `settings`. A thread
@@ -88,4 +88,4 @@ class SaveTableRun {
   BackgroundItems workers_;  // last: its threads end before the members above go
 };
 
-}  // namespace tolvane::form
+}  // namespace tolvane

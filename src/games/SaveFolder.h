@@ -10,7 +10,7 @@
 
 #include "save/Platform.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 // One entry of a folder whose name ends in ".CivWarlordsSave", whatever it
 // is (a folder or a named pipe of that name gets its row as well, with the
@@ -47,4 +47,4 @@ using platform::FileTime;
 FileTime FileTimeOf(const std::filesystem::path& path);
 std::string FileTimeText(const std::filesystem::path& path);
 
-}  // namespace tolvane::form
+}  // namespace tolvane

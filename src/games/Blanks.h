@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace tolvane::form {
+namespace tolvane {
 
 // The text without the blanks before and after it.
 inline std::string_view Trimmed(std::string_view s) {
@@ -13,4 +13,4 @@ inline std::string_view Trimmed(std::string_view s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

@@ -1,11 +1,12 @@
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
 #include <cstdint>
+#include <utility>
 
-#include "form/Blanks.h"
-#include "form/FoldedText.h"
+#include "games/Blanks.h"
+#include "games/FoldedText.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 namespace {
 
@@ -30,6 +31,20 @@ std::vector<SortKind> SaveColumnSorts() {
   return sorts;
 }
 
+SaveRow RowOfFacts(const SaveFacts& facts, SaveLineage lineage) {
+  SaveRow row;
+  for (size_t column = 0; column < kSaveColumnCount; ++column)
+    if (kSaveColumns[column].cell) {
+      FactCell c = kSaveColumns[column].cell(facts);
+      row.cells[column] = std::move(c.text);
+      row.values[column] = c.value;
+      row.items[column] = std::move(c.items);
+    }
+  row.lineage = std::move(lineage);
+  row.loaded = true;
+  return row;
+}
+
 int64_t TurnOrder(int32_t turn, int32_t lastTurn) {
   return int64_t(turn) * (int64_t(1) << 32) + (int64_t(lastTurn) - INT32_MIN);
 }
@@ -49,4 +64,4 @@ int CompareRows(const SaveRow& a, const SaveRow& b, size_t column) {
   return va < vb ? -1 : va > vb ? 1 : 0;
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

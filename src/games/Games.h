@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "form/SaveTable.h"
+#include "games/SaveTable.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 // A save in its game.
 struct ChainedSave {
@@ -130,4 +130,4 @@ std::string LineChoiceName(int line);
 // ("b-a120, branch 1").
 std::string SaveLabel(const ChainedSave& save, std::string_view fileName);
 
-}  // namespace tolvane::form
+}  // namespace tolvane

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace tolvane::form {
+namespace tolvane {
 
 // The byte with A to Z made a to z.
 constexpr char Folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
@@ -23,4 +23,4 @@ inline bool EndsWithFolded(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && std::equal(end.begin(), end.end(), text.end() - end.size(), EqualFolded);
 }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

@@ -1,15 +1,15 @@
-#include "form/SaveFolder.h"
+#include "games/SaveFolder.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <system_error>
 
-#include "form/FoldedText.h"
+#include "games/FoldedText.h"
 #include "save/Platform.h"
 #include "save/SaveError.h"
 
-namespace tolvane::form {
+namespace tolvane {
 
 namespace fs = std::filesystem;
 
@@ -76,4 +76,4 @@ FileTime FileTimeOf(const fs::path& path) { return platform::LastWriteTime(path,
 
 std::string FileTimeText(const fs::path& path) { return FileTimeOf(path).text; }
 
-}  // namespace tolvane::form
+}  // namespace tolvane

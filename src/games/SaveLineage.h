@@ -1,6 +1,6 @@
-// What decides a save's place in its game, taken once from a form that
-// loaded it: the settings that stay the same throughout a game, the turns
-// its sessions began, its turn and playing time, and its replay. The
+// What decides a save's place in its game, taken once from its facts and
+// its analysis: the settings that stay the same throughout a game, the
+// turns its sessions began, its turn and playing time, and its replay. The
 // comparison of two saves and the grouping of many into games judge by the
 // functions below alone, so that they cannot disagree.
 #pragma once
@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvane::form {
+namespace tolvane {
 
-class Form;
+struct Analysis;
+struct SaveFacts;
 
 // The settings that make two saves saves of the same game, in the order
 // the comparison names them.
@@ -23,14 +24,14 @@ inline constexpr std::array<std::string_view, 10> kSameGameSettings = {
     "Starting",  "Era",        "Leader",     "Civilization", "Players"};
 
 struct SaveLineage {
-  // The settings' values as the Map and Base pages show them (without
-  // their padding) and the number of players.
+  // The settings' values as the pages show them (without their padding)
+  // and the number of players.
   std::array<std::string, kSameGameSettings.size()> settings;
-  // The turns its sessions began, as the Reloads page lists them, ascending.
+  // The turns its sessions began, ascending.
   std::vector<int32_t> sessionTurns;
   int32_t gameTurn = 0;
   int32_t playTime = 0;  // seconds
-  // The lines of the Replay page: line i's turn, and where its text
+  // The lines of the replay: line i's turn, and where its text
   // (Latin-1) ends in one block of all the texts. A table keeps the lineage
   // of every save it lists, and a long game's replay has thousands of
   // lines: one block takes a third of the memory of a text per line.
@@ -40,8 +41,8 @@ struct SaveLineage {
   // A hash of each prefix of the replay: replayPrefix[n] stands for the
   // first n lines (so it holds one more entry than there are lines).
   std::vector<uint64_t> replayPrefix = {0};
-  // Whether the Replay page shows the replay (the restricted view hides it,
-  // and the evidence then names no line's text).
+  // Whether the replay may be shown (a save that is not available and the
+  // restricted view hide it, and the evidence then names no line's text).
   bool replayShown = false;
   bool operator==(const SaveLineage&) const = default;
 
@@ -56,8 +57,8 @@ struct SaveLineage {
   }
 };
 
-// The lineage of the save a form shows.
-SaveLineage LineageOf(const Form& form);
+// The lineage of a save: `facts` are its analysis's.
+SaveLineage LineageOf(const Analysis& a, const SaveFacts& facts);
 // Adds a replay line after the others, with its prefix hash.
 void AppendReplayLine(SaveLineage& lineage, int32_t turn, std::string_view text);
 
@@ -78,4 +79,4 @@ std::string ContinuationEvidence(const SaveLineage& earlier, const SaveLineage& 
 // replay, by its prefix hashes before its lines.
 bool Continues(const SaveLineage& earlier, const SaveLineage& later);
 
-}  // namespace tolvane::form
+}  // namespace tolvane
