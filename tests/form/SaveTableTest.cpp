@@ -24,6 +24,7 @@
 #include "TempFolder.h"
 #include "form/TextWidth.h"
 #include "form/exports/SaveTableText.h"
+#include "form/exports/WorldFrame.h"
 #include "games/FactText.h"
 #include "games/Games.h"
 #include "games/SaveFolder.h"
@@ -178,6 +179,7 @@ TEST_F(SaveTableTest, RowsAreWhatThePagesShowWithTheWindowsCalculators) {
 
   const std::vector<SaveRow> rows = Table(paths, settings);
   ASSERT_EQ(rows.size(), paths.size());
+  SaveBuffers buffers;
   for (size_t i = 0; i < paths.size(); ++i) {
     SCOPED_TRACE(paths[i].filename().string());
     Form form;
@@ -194,6 +196,17 @@ TEST_F(SaveTableTest, RowsAreWhatThePagesShowWithTheWindowsCalculators) {
     std::vector<std::string> expected = PagesOf(form, paths[i]);
     expected[kErrorColumn] = form.Messages().empty() ? "" : form.Messages().front();
     EXPECT_EQ(rows[i].cells, expected);
+    // What places the save in its game: the settings as the Map and Base
+    // pages show them, and the replay as far as the Replay page shows it.
+    ASSERT_TRUE(rows[i].lineage);
+    const SaveLineage& lineage = *rows[i].lineage;
+    const Edit* const settingEdits[] = {&form.map.gameName, &form.map.mapScript, &form.map.worldSize,
+                                        &form.map.mapSize,  &form.map.gameSpeed, &form.map.startTurn,
+                                        &form.map.startEra, &form.base.leader,   &form.base.civilization};
+    for (size_t k = 0; k < std::size(settingEdits); ++k)
+      EXPECT_EQ(lineage.settings[k], Trimmed(settingEdits[k]->Text())) << kSameGameSettings[k];
+    EXPECT_EQ(lineage.settings.back(), std::to_string(form.Model().playerCount));
+    EXPECT_EQ(lineage.replayShown, form.replay.ShowsReplay());
     // Beside each cell, the value that it shows and that it sorts by.
     const Analysis& a = form.Model();
     for (size_t column = 0; column < kSaveColumnCount; ++column) {
@@ -222,6 +235,33 @@ TEST_F(SaveTableTest, RowsAreWhatThePagesShowWithTheWindowsCalculators) {
           EXPECT_EQ(std::to_string(*value), expected[column]);
       }
     }
+    // The key figures a row keeps for the pages of its game: the Leaders
+    // page's named rows, and the Graph page's score with "Show AI" ticked.
+    const SaveRow kept = SummarizeSave(paths[i], settings, buffers, KeepGameFrame);
+    ASSERT_NE(FiguresOf(kept), nullptr);
+    const SaveFigures& figures = *FiguresOf(kept);
+    const auto& grid = form.leaders.leaders.Rows();
+    EXPECT_EQ(figures.leaderHeaders, grid.front());
+    std::vector<std::vector<std::string>> namedRows;
+    for (size_t r = 1; r < grid.size(); ++r)
+      if (!Trimmed(grid[r][1]).empty()) namedRows.push_back(grid[r]);
+    EXPECT_EQ(figures.leaders, namedRows);
+    if (!form.graph.Visible()) {  // the save hides its course
+      EXPECT_TRUE(figures.scoreLines.empty());
+      continue;
+    }
+    if (!form.graph.showAi.Checked()) form.graph.showAi.Click();
+    form.graph.historySelector.Select(0);
+    ASSERT_EQ(figures.scoreLines.size(), form.graph.chart.Series().size());
+    for (size_t k = 0; k < figures.scoreLines.size(); ++k) {
+      const ChartSeries &shown = form.graph.chart.Series()[k], &figure = figures.scoreLines[k];
+      EXPECT_EQ(figure.legend, shown.legend);
+      if (!shown.legend) continue;
+      EXPECT_EQ(figure.title, shown.title);
+      EXPECT_EQ(figure.points, shown.points);
+    }
+    EXPECT_EQ(figures.axisMin, form.graph.chart.AxisMin());
+    EXPECT_EQ(figures.axisMax, form.graph.chart.AxisMax());
   }
 
   const auto& plain = rows[0].cells;
