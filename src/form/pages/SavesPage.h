@@ -1,9 +1,9 @@
 // The "Saves" page: the saves of one folder side by side, one row each (the
-// columns of form/SaveTable.h), sorted by a column the user picks and
+// columns of games/SaveTable.h), sorted by a column the user picks and
 // narrowed by a filter; the loaded save's row is marked. The saves read are
-// grouped into games (form/Games.h): each row tells its game and whether it
+// grouped into games (games/Games.h): each row tells its game and whether it
 // continues the save before it, and "Group by Game" shows a line per game.
-// A rules file of an event (form/EventRules.h) judges every row and flags
+// A rules file of an event (games/EventRules.h) judges every row and flags
 // the rows that break a rule.
 //
 // The page lists the folder and keeps the rows. Reading the saves is the
