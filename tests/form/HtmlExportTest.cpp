@@ -167,6 +167,10 @@ TEST_F(HtmlExportTest, TheSavesPageExportsItsGamesAsATree) {
   SaveDescription other = PlayedExample(30, {1});
   other.gameName = "<i>Another</i>";
   Write("b030", other);
+  SaveDescription locked = PlayedExample(60, {1});
+  locked.gameName = "Locked";
+  locked.slots[0].password = "secret";  // hides the game's course: no score to draw
+  Write("d060", locked);
   tolvane::testing::WriteFile(dir_ / "saves" / "c.CivWarlordsSave", std::vector<uint8_t>{'n', 'o'});
   EXPECT_FALSE(form_.saves.exportHtml.Enabled());
   ASSERT_TRUE(form_.OpenSavesFolder(PathText(dir_ / "saves")));
@@ -203,8 +207,10 @@ TEST_F(HtmlExportTest, TheSavesPageExportsItsGamesAsATree) {
   size_t links = 0;
   for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it, ++links)
     EXPECT_NE(html.find("<section id=\"" + (*it)[1].str() + "\""), std::string::npos) << (*it)[1];
-  EXPECT_EQ(links, 5u);
+  EXPECT_EQ(links, 6u);
   // The score across the game, a mark per save; the main line's timelapse.
+  // The locked game has neither, rather than a chart of empty lines.
+  EXPECT_EQ(Occurrences(html, "-score\" aria-labelledby="), 2u);
   EXPECT_EQ(Occurrences(html, "<g class=\"mark\">"), 5u);
   EXPECT_EQ(Occurrences(html, "src=\"data:image/gif;base64,"), CanEncodeTimelapse() ? 2u : 0u);
 }
