@@ -66,8 +66,8 @@ void HundredInflations(benchmark::State& state) {
       if (!inflation.Run()) state.SkipWithError("libdeflate failed");
 }
 
-// One save's row on this thread: read, inflate, walk and scan, fill the pages
-// the row reads in a form of its own, read the row.
+// One save's row on this thread: read, inflate, walk and scan, take the
+// save's facts, make them its row and lineage.
 void RowOfOneSave(benchmark::State& state) {
   const tolvane::CalculatorSettings defaults;  // the calculators as the window starts
   for (auto _ : state) {
