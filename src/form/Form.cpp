@@ -392,6 +392,7 @@ void Form::Show(LoadedSave save) {
 void Form::Show(Analysis analysis, SaveImage image) {
   shown_.analysis = std::move(analysis);
   shown_.image = std::move(image);
+  facts_ = FactsOf(shown_.analysis, Calculators());
   loaded_ = true;
   for (Page* page : Pages()) page->Reset();
   for (Page* page : Pages()) page->Fill();

@@ -73,9 +73,11 @@ class Form {
   // empty game without a path until the first load.
   LoadedSave shown_;
   Analysis& analysis_ = shown_.analysis;
+  // Its facts, taken at each load.
+  SaveFacts facts_;
   bool loaded_ = false;
   // Filled by the pages declared below.
-  PageList pages_{analysis_, messages_};
+  PageList pages_{analysis_, facts_, messages_};
 
  public:
   Form();

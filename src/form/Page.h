@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/Model.h"
+#include "analysis/SaveFacts.h"
 #include "form/Controls.h"
 #include "form/MessageLog.h"
 
@@ -36,12 +37,13 @@ struct PageIdentity {
 
 class Page;
 
-// The pages of a window in tab order, and what they show: the loaded save
-// and the messages. Declared before the pages, the list is ready for the
+// The pages of a window in tab order, and what they show: the loaded save,
+// its facts and the messages. Declared before the pages, the list is ready for the
 // pages that its owner declares as members; each page adds itself.
 class PageList {
  public:
-  PageList(const Analysis& save, MessageLog& messages) : save_(save), messages_(messages) {}
+  PageList(const Analysis& save, const SaveFacts& facts, MessageLog& messages)
+      : save_(save), facts_(facts), messages_(messages) {}
   PageList(const PageList&) = delete;
   PageList& operator=(const PageList&) = delete;
 
@@ -50,6 +52,7 @@ class PageList {
  private:
   friend class Page;
   const Analysis& save_;
+  const SaveFacts& facts_;
   MessageLog& messages_;
   std::vector<Page*> pages_;
 };
@@ -80,11 +83,19 @@ class Page : public ControlGroup {
 
  protected:
   Page(const PageIdentity& identity, PageList& list)
-      : save_(list.save_), messages_(list.messages_), caption_(identity.caption), name_(identity.name) {
+      : save_(list.save_),
+        facts_(list.facts_),
+        messages_(list.messages_),
+        caption_(identity.caption),
+        name_(identity.name) {
     list.pages_.push_back(this);
   }
 
   const Analysis& save_;  // the loaded save (an empty game before the first load)
+  // Its facts (analysis/SaveFacts.h), scored with the calculators' settings
+  // at the load: a page shows a fact through the text the table's rows show
+  // it by (games/FactText.h).
+  const SaveFacts& facts_;
   MessageLog& messages_;
 
  private:

@@ -37,16 +37,16 @@ BasePage::BasePage(PageList& pages) : Page({"Base", "TabSheet1"}, pages) {
 
 void BasePage::Fill() {
   const Analysis& a = save_;
-  turn.SetText(TurnText(a.gameTurn, a.endTurn));
-  date.SetText(DateTextPadded(a.gameDate));
-  playingTime.SetText(TimeText(a.playTime));
-  gameScore.SetText(fmt::sprintf("%6d", a.gameScore));
-  difficulty.SetText(std::string(LevelString(a.difficulty)));
-  gameStatus.SetText(GameStatusText(a.gameState, a.victoryType));
-  const SlotInfo& first = a.slots[0];
-  nick.SetText(Latin1ToUtf8(first.leaderName));
-  leader.SetText(LeaderText(first.leaderType));
-  civilization.SetText(CivilizationText(first.civType));
+  const SaveFacts& f = facts_;
+  turn.SetText(TurnText(f.turn, f.lastTurn));
+  date.SetText(DateTextPadded(f.year));
+  playingTime.SetText(TimeText(f.playingTime));
+  gameScore.SetText(fmt::sprintf("%6d", f.gameScore));
+  difficulty.SetText(std::string(LevelString(f.difficulty)));
+  gameStatus.SetText(GameStatusText(f.gameState, f.victoryType));
+  nick.SetText(Latin1ToUtf8(f.nick));
+  leader.SetText(LeaderText(f.leaderType));
+  civilization.SetText(CivilizationText(f.civType));
 
   inputs_ = ScoreInputsOf(a);
   // A save whose course is hidden gets no calculation; one without a value

@@ -13,31 +13,29 @@ MapPage::MapPage(PageList& pages) : Page({"Map", "TabSheet3"}, pages) {}
 
 void MapPage::Fill() {
   const Analysis& a = save_;
+  const SaveFacts& f = facts_;
   saveFlag.SetText(fmt::sprintf("%8d", a.saveFlag));
   gameType.SetText(fmt::sprintf("%8d", a.gameType));
-  gameName.SetText(Latin1ToUtf8(a.gameName));
-  mapScript.SetText(Latin1ToUtf8(a.mapScript));
-  worldSize.SetText(std::string(WorldSizeName(a.worldSize)));
+  gameName.SetText(Latin1ToUtf8(f.gameName));
+  mapScript.SetText(Latin1ToUtf8(f.mapScript));
+  worldSize.SetText(std::string(WorldSizeName(f.worldSize)));
   climate.SetText(std::string(ClimateName(a.climate)));
   seaLevel.SetText(std::string(SeaLevelName(a.seaLevel)));
-  startEra.SetText(std::string(EraName(a.startEra)));
-  gameSpeed.SetText(std::string(GameSpeedName(a.gameSpeed)));
+  startEra.SetText(std::string(EraName(f.startEra)));
+  gameSpeed.SetText(std::string(GameSpeedName(f.gameSpeed)));
   calendar.SetText(fmt::sprintf("%8d", a.calendar));
-  mapSize.SetText(MapSizeText(a.mapWidth, a.mapHeight));
+  mapSize.SetText(MapSizeText(f.mapWidth, f.mapHeight));
   latitudes.SetText(fmt::sprintf("%5d ; %d", a.latitude2, a.latitude1));
   landTiles.SetText(fmt::sprintf("%8d", a.landPlots));
   ownedTiles.SetText(fmt::sprintf("%8d", a.ownedPlots));
   wrapX.SetText(a.wrapX != 0 ? " Yes" : "  No");
   wrapY.SetText(a.wrapY != 0 ? " Yes" : "  No");
-  startTurn.SetText(StartingText(a.gameSpeed, a.startTurn));
+  startTurn.SetText(StartingText(f.gameSpeed, f.startTurn));
 
   gameOptions.Clear();
-  for (int k = 0; k < kGameOptions; ++k)
-    if (a.gameOptions[size_t(k)] != 0) gameOptions.Add(std::string(kGameOptionNames[size_t(k)]));
-  // Entry 0 of the victory names is "Loss", never a condition.
+  for (const int option : f.options) gameOptions.Add(std::string(kGameOptionNames[size_t(option)]));
   victoryConditions.Clear();
-  for (int k = 1; k < kVictories; ++k)
-    if (a.victoryFlags[size_t(k)] != 0) victoryConditions.Add(std::string(kVictoryNames[size_t(k)]));
+  for (const int victory : f.victories) victoryConditions.Add(std::string(kVictoryNames[size_t(victory)]));
 }
 
 }  // namespace tolvane::form
